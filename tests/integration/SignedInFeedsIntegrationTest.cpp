@@ -306,8 +306,9 @@ TEST_F(SignedInFeedsIntegrationTest, QuotesOfTheBrokersFeedRepriceTheUsersPositi
         ASSERT_GE(feed().publishQuote(c.symbol, c.ask, c.bid), 1);
         waitFor([&] { return position(c.orderId)->currentPrice == c.price; });
     }
-    EXPECT_EQ(position(7000001)->u_priceChange(), "0.006");
-    EXPECT_EQ(position(7000002)->u_priceChange(), "5.5");
+    // The change at the symbol's digits, as the prices it is taken from.
+    EXPECT_EQ(position(7000001)->u_priceChange(), "0.00600");
+    EXPECT_EQ(position(7000002)->u_priceChange(), "5.50");
 }
 
 TEST_F(SignedInFeedsIntegrationTest, TheStartFetchesTheCommonSymbolList) {

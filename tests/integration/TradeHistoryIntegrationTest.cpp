@@ -86,6 +86,13 @@ protected:
         CommonKit::keyWindow()->layoutIfNeeded();
         core::RunLoop::main().drain();
     }
+    // A selector for text wholly right of the first view showing caption.
+    static host::FlowSelector besideCaption(const std::string& text, const std::string& caption) {
+        host::FlowSelector selector(text);
+        selector.relations.push_back(
+            {host::FlowSelector::Relation::Side::rightOf, std::make_shared<host::FlowSelector>(caption)});
+        return selector;
+    }
     // The trade screen showing page index.
     std::shared_ptr<PXMMetaTraderVC> openTrade(int index) {
         root()->selectWithTabItemTag(PXMRTVC::kTagTrade);
@@ -362,6 +369,60 @@ TEST_F(TradeHistoryIntegrationTest, DetailWithoutDataKeepsTheFailedStateAndRetri
     EXPECT_EQ(detail->numberOfSectionsInTableView(*detail->tableView()), 0);
     pageLoadView(*detail->view())->config()->buttonActionBlock();
     waitFor([] { return requestsTo("/trade/query/closePosition/detail") == 2; });
+}
+
+// Deals the broker sends without their prices' trailing zeros read at
+// their symbols' digits, in the closed deals' rows and in each deal's detail.
+TEST_F(TradeHistoryIntegrationTest, DealsShowTheirPricesAtTheSymbolsDigits) {
+    struct Case {
+        const char* symbol;  // quoted at 1, 2, 3 and 5 digits
+        const char* openSent;
+        const char* closeSent;
+        const char* open;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"GER40", "16751", "16752.5", "16751.0", "16752.5"},
+        {"XAUUSD", "2041.2", "2034.8", "2041.20", "2034.80"},
+        {"USDJPY", "150.1", "149.53", "150.100", "149.530"},
+        {"EURUSD", "1.0821", "1.0846", "1.08210", "1.08460"},
+    };
+    signInWithSampleBook();
+    constexpr int64_t kFirstDeal = 8820001;
+    int64_t dealId = kFirstDeal;
+    for (const Case& c : cases) {
+        TestBrokerTrading::Deal deal;
+        deal.dealId = dealId;
+        deal.orderId = dealId - 1000;
+        deal.symbol = c.symbol;
+        deal.direction = "BUY";
+        deal.volume = "0.1";
+        deal.openPrice = c.openSent;
+        deal.closePrice = c.closeSent;
+        deal.profit = "1.25";
+        book(liveId()).deals.push_back(deal);
+        ++dealId;
+    }
+    const auto history = openHistory();
+    ASSERT_TRUE(history);
+    const auto closed = history->closed();
+    waitFor([&] { return closed->isViewLoaded() && closed->dataSourceArray().size() == 20; });
+    settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        EXPECT_TRUE(showsWhole(std::string(c.open) + " \xEF\xBF\xBC " + c.close)) << "the deal's row";
+    }
+    dealId = kFirstDeal;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const auto detail = openDeal(dealId++);
+        EXPECT_EQ(detail->rowValue(1), c.open);
+        EXPECT_EQ(detail->rowValue(2), c.close);
+        EXPECT_TRUE(showsWhole(besideCaption(c.open, "Open price")));
+        EXPECT_TRUE(showsWhole(besideCaption(c.close, "Close price")));
+        detail->navigationController()->popViewController(false);
+        settle();
+    }
 }
 
 // The fund flow pages like the deals and shows both signs.

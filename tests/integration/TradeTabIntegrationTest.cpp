@@ -492,13 +492,13 @@ TEST_F(TradeTabIntegrationTest, TradeTabListsPositionsWithTheBrokersProfit) {
     const auto first = list->dataSourceArray().front();
     const auto close = openClose(first);
     // The sheet's title, side, symbol and prices, its profit and lots, and Confirm.
-    writeWindowPicture("trade_close_sheet", {"Close position", "Sell EURUSD: opened at 1.1, now [0-9]\\.[0-9]{5}", "Profit", "Lots",
-                                             "0.1", "Confirm"});
+    writeWindowPicture("trade_close_sheet", {"Close position", "Sell EURUSD: opened at 1\\.10000, now [0-9]\\.[0-9]{5}",
+                                             "Profit", "Lots", "0.1", "Confirm"});
     EXPECT_TRUE(showsWhole(textBelow("-?\\$[0-9,]+\\.[0-9]{2}", "Close position")));
     close->doDismissAlertAndSheetView();
     advance(kTradeAnimationsMs);
     const auto edit = openEdit(first);
-    writeWindowPicture("trade_sltp_sheet", {"Stop loss / take profit", "Open price", "Current price", "1.1",
+    writeWindowPicture("trade_sltp_sheet", {"Stop loss / take profit", "Open price", "Current price", "1.10000",
                                             "[0-9]\\.[0-9]{5}", "Stop loss", "Take profit", "Confirm"});
     EXPECT_TRUE(showsWhole("Buy EURUSD")) << "the sheet's own title: the row shows its side apart";
     edit->doDismissAlertAndSheetView();

@@ -41,8 +41,8 @@ void PXMMetaTraderClosePositionDTO::didFinishDecoding() {
     for (std::string* amount : {&closePrice, &commission, &openPrice, &profit, &sl, &storage, &tp, &volume}) {
         *amount = tradeDecimalText(*amount);
     }
-    // The levels read at the symbol's digits, beside its prices.
-    sl = tradePriceAtScale(sl, priceScale);
-    tp = tradePriceAtScale(tp, priceScale);
+    // Prices and levels read at the symbol's digits, as the trader saw them
+    // while the position was open.
+    for (std::string* price : {&openPrice, &closePrice, &sl, &tp}) *price = tradePriceAtScale(*price, priceScale);
     u_mark = PXMTradeMarkDTO::fromMark(mark);
 }

@@ -33,7 +33,7 @@ void PXMMetaTraderPendingDTO::didFinishDecoding() {
         *amount = tradeDecimalText(*amount);
     }
     // The order's prices read at the symbol's digits, beside its quotes.
-    for (std::string* price : {&pendingPrice, &sl, &tp}) *price = tradePriceAtScale(*price, priceScale);
+    for (std::string* price : {&pendingPrice, &currentPrice, &sl, &tp}) *price = tradePriceAtScale(*price, priceScale);
     u_limitLevelPrice = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply,
                                                            std::to_string(limitLevel), tickSize)
                             .value_or("0");

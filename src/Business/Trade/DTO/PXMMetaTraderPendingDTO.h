@@ -57,7 +57,8 @@ struct PXMMetaTraderPendingDTO : PXMBaseDTO {
     void describeFields(Fields& fields) override;
 
 protected:
-    // Normalises currentPrice (pendingPrice stays as sent), works out the
-    // stop level and starts with no rise, also for records from the cache.
+    // Normalises currentPrice, writes the prices and levels at the symbol's
+    // digits, works out the stop level and starts with no rise, also for
+    // records from the cache.
     void didFinishDecoding() override;
 };

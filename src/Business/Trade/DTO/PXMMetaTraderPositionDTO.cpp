@@ -83,9 +83,9 @@ void PXMMetaTraderPositionDTO::didFinishDecoding() {
                                 &storage, &tp, &volume, &volumeSize, &tickSize}) {
         *amount = tradeDecimalText(*amount);
     }
-    // The levels read at the symbol's digits, beside its prices.
-    sl = tradePriceAtScale(sl, priceScale);
-    tp = tradePriceAtScale(tp, priceScale);
+    // Prices and levels read at the symbol's digits, beside its quotes: a
+    // price the broker sent without its trailing zeros gets them back.
+    for (std::string* price : {&openPrice, &currentPrice, &sl, &tp}) *price = tradePriceAtScale(*price, priceScale);
     u_limitLevelPrice = decimalResult(Op::Multiply, std::to_string(limitLevel), tickSize);
     u_mark = PXMTradeMarkDTO::fromMark(mark);
     calcute();
@@ -157,7 +157,10 @@ void PXMMetaTraderPositionDTO::profitFromChange(const Decimal& change) {
 
 const std::string& PXMMetaTraderPositionDTO::u_priceChange() const {
     auto& text = figureTexts_.priceChange;
-    if (!text) text = figures_.priceChange ? figures_.priceChange->toPlainString() : std::string();
+    if (!text) {
+        text = figures_.priceChange ? tradeDecimalAtScale(figures_.priceChange->toPlainString(), priceScale)
+                                    : std::string();
+    }
     return *text;
 }
 

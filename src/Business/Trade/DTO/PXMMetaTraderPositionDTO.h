@@ -63,7 +63,8 @@ struct PXMMetaTraderPositionDTO : PXMBaseDTO {
     // someone reads them, since a quote frame re-prices many positions and
     // only the few on screen are read. All three are empty until the
     // position is first worked out.
-    // currentPrice - openPrice, whatever the side; empty without both prices.
+    // currentPrice - openPrice, whatever the side, at the symbol's digits;
+    // empty without both prices.
     const std::string& u_priceChange() const;
     // u_priceChange / openPrice as percent text, "0.45%"; "--" without a
     // price change or with an opening price of 0.
@@ -113,9 +114,9 @@ struct PXMMetaTraderPositionDTO : PXMBaseDTO {
     void modelCustomTransformFromDictionary(const nlohmann::ordered_json& json) override;
 
 protected:
-    // Normalises the three prices (trailing zeros dropped, every digit kept)
-    // and works out the derived values, also for records rebuilt from the
-    // cache.
+    // Normalises the three prices (trailing zeros dropped, every digit kept),
+    // writes the open and current price at the symbol's digits and works out
+    // the derived values, also for records rebuilt from the cache.
     void didFinishDecoding() override;
 
 private:

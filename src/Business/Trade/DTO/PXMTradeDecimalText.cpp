@@ -30,11 +30,15 @@ std::string tradeDecimalText(const std::string& text) {
     return value.isNaN() ? "" : value.toPlainString();
 }
 
-std::string tradePriceAtScale(const std::string& text, int64_t scale) {
+std::string tradeDecimalAtScale(const std::string& text, int64_t scale) {
     // A scale no symbol is quoted at is the server's slip, not digits to add.
-    if (scale > Decimal::kMaxDigits || !isAboveZeroDecimalText(text) || decimalsOfText(text) >= scale) return text;
+    if (scale > Decimal::kMaxDigits || !isPlainDecimalText(text) || decimalsOfText(text) >= scale) return text;
     const std::string padded = text.find('.') == std::string::npos ? text + "." : text;
     return padded + std::string(static_cast<std::size_t>(scale - decimalsOfText(text)), '0');
+}
+
+std::string tradePriceAtScale(const std::string& text, int64_t scale) {
+    return isAboveZeroDecimalText(text) ? tradeDecimalAtScale(text, scale) : text;
 }
 
 std::string normalisedTradePrice(const std::string& text) {

@@ -17,9 +17,16 @@ std::string tradeDecimalText(const std::string& text);
 // price came at all, "" when something that is no decimal came.
 std::string normalisedTradePrice(const std::string& text);
 
-// A level or pending price at the symbol's digits, as the trader typed it
-// and as the symbol is quoted: a price above zero with fewer decimals than
-// scale gets its zeros back (1.26 at 5 gives 1.26000); one with as many or
-// more keeps every digit, and anything else (none, "0", no decimal, a
-// scale beyond what a decimal holds) stays as it is.
+// A price or level at the symbol's digits, as the trader typed it and as
+// the symbol is quoted: a price above zero with fewer decimals than scale
+// gets its zeros back (1.26 at 5 gives 1.26000, so that an open price reads
+// beside the five-digit quotes as the broker filled it); one with as many or
+// more keeps every digit, and anything else (none, "0", no decimal, a scale
+// beyond what a decimal holds) stays as it is.
 std::string tradePriceAtScale(const std::string& text, int64_t scale);
+
+// The same for a figure of any sign, such as a price change: a plain decimal
+// with fewer decimals than scale gets its zeros (-0.0001 at 5 gives -0.00010,
+// 0 gives 0.00000), one with as many or more keeps every digit, and any other
+// text, or a scale beyond what a decimal holds, stays as it is.
+std::string tradeDecimalAtScale(const std::string& text, int64_t scale);

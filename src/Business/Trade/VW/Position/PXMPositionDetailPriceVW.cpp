@@ -8,6 +8,7 @@
 #include "ui/controls/Label.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -27,9 +28,11 @@ std::shared_ptr<PXMTTitleValueVW> priceBlock(const char* title, ui::TextAlignmen
                                                theme.titleColor, valueAlignment);
 }
 
-// "+" before a value that is 0 or more; a negative one keeps its "-".
+// "+" before a value or percentage that is 0 or more; a negative one keeps
+// its "-", and a text that is no figure ("--") stays as it is.
 std::string signedText(const std::string& value) {
-    if (!isPlainDecimalText(value)) return value;
+    const std::string_view figure = std::string_view(value).substr(0, value.size() - (value.ends_with('%') ? 1 : 0));
+    if (!isPlainDecimalText(figure)) return value;
     return zt_positiveNumberFormat(value, "+").value_or(value);
 }
 

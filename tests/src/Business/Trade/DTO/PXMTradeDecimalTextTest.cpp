@@ -32,6 +32,26 @@ TEST(PXMTradeDecimalTextTest, LevelsGetTheSymbolsDigitsBackAndLoseNone) {
     }
 }
 
+// A price change reads at the digits of the prices it is taken from,
+// whatever its sign: -0.0001 beside -0.00008 reads as a change ten times
+// coarser.
+TEST(PXMTradeDecimalTextTest, FiguresOfEitherSignGetTheSymbolsDigits) {
+    struct Case {
+        const char* text;
+        int64_t scale;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"-0.0001", 5, "-0.00010"}, {"0.0025", 5, "0.00250"}, {"0", 5, "0.00000"},   {"-6.4", 2, "-6.40"},
+        {"1", 1, "1.0"},            {"+0.5", 3, "+0.500"},    {"-0.570", 3, "-0.570"}, {"0.000081", 5, "0.000081"},
+        {"-2", 0, "-2"},            {"", 5, ""},              {"soon", 5, "soon"},     {"-1.2", 1000000, "-1.2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.scale));
+        EXPECT_EQ(tradeDecimalAtScale(c.text, c.scale), c.shown);
+    }
+}
+
 // A broker that drops the zeros of a level typed as 1.26000 must not make
 // the trader's rows read 1.26 beside levels of five digits.
 TEST(PXMTradeDecimalTextTest, RecordsShowTheirLevelsAtTheSymbolsDigits) {
