@@ -3,6 +3,7 @@
 #include "support/WindowPicture.h"
 
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Common/View/PXMSwitch.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VC/detail/PXMMarketHorizonDetailVC.h"
@@ -49,6 +50,8 @@
 #include "ui/kit/CategoryTitleView.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/event/EventDriver.h"
+#include "ui/graphics/Image.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Window.h"
 
@@ -124,8 +127,10 @@ protected:
         }
         return nullptr;
     }
-    std::shared_ptr<PXMPositionCloseVW> openClose(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
-        auto sheet = PXMPositionCloseVW::showPositionClose(position, false, PXMRouter::currentViewController(),
+    // The sheet as the detail screen opens it, or with the quick-close row as the list does.
+    std::shared_ptr<PXMPositionCloseVW> openClose(const std::shared_ptr<PXMMetaTraderPositionDTO>& position,
+                                                  bool showQuickClose = false) {
+        auto sheet = PXMPositionCloseVW::showPositionClose(position, showQuickClose, PXMRouter::currentViewController(),
                                                            [this](const std::string& lots) { closed_.push_back(lots); });
         advance(kTradeAnimationsMs);
         sheet->tableView()->layoutIfNeeded();
@@ -312,6 +317,46 @@ TEST_F(TradeTabIntegrationTest, TheCloseSheetsProfitFollowsTheLotsChosen) {
             decimalOrZero("0.1"), 2, Decimal::RoundingMode::Plain);
         EXPECT_EQ(shown(), PXMMarketUtil::currencyString(share.toPlainString())) << lots;
         EXPECT_NE(shown(), PXMMarketUtil::currencyString(whole)) << lots;
+    }
+    sheet->doDismissAlertAndSheetView();
+    advance(kTradeAnimationsMs);
+}
+
+// The list's sheet draws the quick-close switch at 0.6 of its picture, 13 pt
+// in from the row's right edge and centred on the row, and takes a tap
+// anywhere it is drawn: each turns it over and tells the server.
+TEST_F(TradeTabIntegrationTest, TheQuickCloseSwitchIsDrawnAtItsScaleAndTakesTapsWhereItIsDrawn) {
+    constexpr const char* kSwitchPath = "/common/switch/updateSwitch";
+    constexpr double kScale = 0.6;
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto position = loadedPosition(kPlainOrder);
+    ASSERT_TRUE(position);
+    const auto sheet = openClose(position, true);
+    const auto row = sheet->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(2, 0));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->textLabel()->text(), BundleEx::localized("Position_Close_QuickClose"));
+    std::shared_ptr<PXMSwitch> quick;
+    for (const auto& view : row->contentView()->subviews()) {
+        if (auto found = std::dynamic_pointer_cast<PXMSwitch>(view)) quick = found;
+    }
+    ASSERT_TRUE(quick);
+    const ui::Size picture = ui::Image::named("orvel_image_switch_off")->size();
+    const ui::Rect drawn = quick->convertRectTo(quick->bounds(), nullptr);
+    const ui::Rect line = row->convertRectTo(row->bounds(), nullptr);
+    EXPECT_NEAR(drawn.width(), picture.width * kScale, 0.01);
+    EXPECT_NEAR(drawn.height(), picture.height * kScale, 0.01);
+    EXPECT_NEAR(line.maxX() - drawn.maxX(), 13, 0.01);
+    EXPECT_NEAR(drawn.midY(), line.midY(), 0.01);
+
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    const bool first = quick->isOn();
+    const ui::Point nearCorners[] = {{drawn.minX() + 2, drawn.minY() + 2}, {drawn.maxX() - 2, drawn.maxY() - 2}};
+    for (std::size_t tap = 0; tap < std::size(nearCorners); ++tap) {
+        SCOPED_TRACE(tap);
+        const int updates = requestsTo(kSwitchPath);
+        EXPECT_TRUE(driver.tapAt(nearCorners[tap]));
+        EXPECT_EQ(quick->isOn(), tap % 2 == 0 ? !first : first);
+        waitFor([&] { return requestsTo(kSwitchPath) > updates; });
     }
     sheet->doDismissAlertAndSheetView();
     advance(kTradeAnimationsMs);

@@ -25,6 +25,7 @@
 #include "sdk/CallLog.h"
 #include "support/PXMBonusInfoManagerTestAccess.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "src_ui/ShownTexts.h"
 #include "support/TestBrokerWithdrawal.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -48,6 +49,8 @@ constexpr const char* kWithdrawalFeeInfoPath = "/pay/withdraw/common/withdrawFee
 constexpr const char* kWithdrawalUserTagPath = "/user/tag";
 constexpr const char* kWithdrawalSubmitPath = "/pay/withdraw/common";
 constexpr const char* kWithdrawalCapitalPath = "/trade/account/capital";
+constexpr const char* kWithdrawalOwnCheckPath = "/pay/withdraw/user/check";
+constexpr const char* kWithdrawalGatewayCheckPath = "/pay/withdraw/zota/account/check";
 
 class WithdrawalIntegrationTest : public WithdrawalAppTest {};
 
@@ -69,7 +72,8 @@ TEST_F(WithdrawalIntegrationTest, TheRouteOpensTheChannelsAndTheAmountScreenPrev
     EXPECT_EQ(cell->min(), "10");
     EXPECT_EQ(cell->max(), "5000");
     EXPECT_EQ(cell->risk(), TestBrokerWithdrawal::kRiskAmount);
-    EXPECT_EQ(cell->feeRate(), "1.5");
+    const auto caption = [&cell] { return cell->feeView()->valueLabel()->text(); };
+    EXPECT_EQ(caption(), BundleEx::localized("Remit_Fee") + " 1.5% + $2.00") << "the whole rule before any amount";
     EXPECT_EQ(cell->input()->customizeB()->titleForState(ui::ControlState::normal),
               BundleEx::localized("WithDraw_Limit") + "$10.00-$5,000.00");
     EXPECT_EQ(ui::ProgressHUD::HUDForView(*screen->view()), nullptr);
@@ -78,6 +82,10 @@ TEST_F(WithdrawalIntegrationTest, TheRouteOpensTheChannelsAndTheAmountScreenPrev
     EXPECT_EQ(screen->amount(), "100");
     EXPECT_EQ(feeShown(*screen), "$3.50");
     EXPECT_EQ(receivedShown(*screen), "$96.50");
+    EXPECT_EQ(caption(), BundleEx::localized("Remit_Fee") + " 1.5% + $2.00");
+    type(*screen, "50");
+    EXPECT_EQ(feeShown(*screen), "$3.00");
+    EXPECT_EQ(caption(), BundleEx::localized("WithDraw_MinimumFee")) << "1.5% + $2.00 would be $2.75";
     type(*screen, "9.99");
     EXPECT_EQ(screen->amount(), std::nullopt) << "an invalid text holds no amount";
     EXPECT_EQ(feeShown(*screen), "--");
@@ -119,6 +127,35 @@ TEST_F(WithdrawalIntegrationTest, ASwitchReloadsAndTheScreenComesBackWithItsAmou
     const auto again = confirmOn(*list);
     EXPECT_EQ(again, screen) << "one amount screen per list";
     EXPECT_EQ(again->amount(), "100");
+}
+
+// Back on the list, another channel confirmed: the amount screen names the
+// channel whose fee it applies to the amount typed before, and goes on with it.
+TEST_F(WithdrawalIntegrationTest, AnotherChannelFromTheListIsTheOneTheAmountScreenNamesAndCharges) {
+    const auto list = openList();
+    const auto screen = confirmOn(*list);
+    ASSERT_NE(screen, nullptr);
+    closeNotice();
+    type(*screen, "250");
+    EXPECT_TRUE(showsWhole(textBelow("Bank transfer", "Payment method")));
+    EXPECT_EQ(feeShown(*screen), "$5.75");
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Remit_Fee") + " 1.5% + $2.00"));
+
+    screen->navigationController()->popViewController(true);
+    advance(kWithdrawalTransitionMs);
+    list->didSelectRowAtIndexPath(*list->tableView(), {0, 1});
+    ASSERT_EQ(confirmOn(*list), screen);
+    EXPECT_TRUE(showsWhole(textBelow("Local bank payout", "Payment method")));
+    EXPECT_FALSE(isShown("Bank transfer")) << "the channel left behind is named nowhere";
+    EXPECT_EQ(feeShown(*screen), "$0.00");
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Remit_Fee") + " 0%"));
+    EXPECT_EQ(receivedShown(*screen), "$250.00");
+
+    const int gatewayChecks = requestsTo(kWithdrawalGatewayCheckPath);
+    const int ownChecks = requestsTo(kWithdrawalOwnCheckPath);
+    nextThroughWarning(*screen);
+    waitFor([&] { return requestsTo(kWithdrawalGatewayCheckPath) > gatewayChecks; });
+    EXPECT_EQ(requestsTo(kWithdrawalOwnCheckPath), ownChecks) << "the named channel's account is the one checked";
 }
 
 // The cash-bonus rules show once per screen object after a load, and on
@@ -195,6 +232,8 @@ TEST_F(WithdrawalIntegrationTest, TheSheetSubmitsAndHandsOnTheWithdrawalsNumber)
     advance(kWithdrawalTransitionMs);
     EXPECT_EQ(sheet->cardIssureView()->valueLabel()->text(), std::string(TestBrokerWithdrawal::kSampleBank) + "\n(6789)");
     EXPECT_EQ(sheet->rechageAmountView()->valueLabel()->text(), "144.75 AUD");
+    EXPECT_EQ(sheet->rateView()->titleLabel()->text(), BundleEx::localized("Remit_Rate"))
+        << "the conversion is labelled as on the deposit's transfer screens, not as a payment";
 
     tap(sheet->confirmButton());
     EXPECT_TRUE(sheet->isSubmitting());

@@ -24,7 +24,17 @@ struct PXMCashOutFeeInfoDTO : PXMBaseDTO {
     std::string calculateFee(const std::optional<std::string>& amount) const;
     // The rate to show: "0" for a free channel, else the rate as received.
     std::optional<std::string> u_feeRate() const;
+    // What the fee of the amount is made of, in words shown under it: the
+    // minimum's own words where the minimum is above what rate and fixed
+    // part come to, else "Fee" and the parts above 0 joined by " + "
+    // ("Fee 1.5% + $2.00"), or a rate of 0% when there are none.
+    std::string feeCaption(const std::optional<std::string>& amount) const;
 
     void describeFields(Fields& fields) override;
     void modelCustomTransformFromDictionary(const nlohmann::ordered_json& json) override;
+
+private:
+    // rate x amount / 100 + fixed part, unrounded.
+    std::string ruleFee(const std::optional<std::string>& amount) const;
+    std::string ruleParts() const;
 };

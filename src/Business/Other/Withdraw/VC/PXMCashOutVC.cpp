@@ -79,6 +79,12 @@ std::shared_ptr<ui::BarButtonItem> PXMCashOutVC::withdrawalHistoryItem() {
         });
 }
 
+void PXMCashOutVC::setChannelModel(Channel channelModel) {
+    if (channelModel == channelModel_) return;
+    channelModel_ = std::move(channelModel);
+    if (isViewLoaded()) tableView()->reloadData();
+}
+
 void PXMCashOutVC::viewDidLoad() {
     PXMBaseTBVC::viewDidLoad();
     setTitle(BundleEx::localized("Capital_Withdrawal"));
@@ -191,7 +197,6 @@ void PXMCashOutVC::p_loaded() {
     isLoading_ = false;
     dismissHUDLoading(*view());
     const auto cell = amoutCell();
-    if (cell) cell->setFeeRate(feeInfoModel_ ? feeInfoModel_->u_feeRate() : std::nullopt);
     if (pageInfoModel_ && cell) {
         cell->updateMin(pageInfoModel_->bottomLimit, pageInfoModel_->topLimit);
         cell->handleDepositDesc(pageInfoModel_->withdrawAmountDesc, pageInfoModel_->riskAmount);
@@ -249,7 +254,7 @@ std::shared_ptr<ui::TableViewCell> PXMCashOutVC::cellForRowAtIndexPath(ui::Table
     }
     auto cell = std::dynamic_pointer_cast<PXMCashOutAmountTVCL>(
         tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMCashOutAmountTVCL>()));
-    cell->setFeeRate(feeInfoModel_ ? feeInfoModel_->u_feeRate() : std::nullopt);
+    if (feeInfoModel_) cell->setFeeCaption(feeInfoModel_->feeCaption(amount_));
     cell->setCustomAmountBlock(core::weakCallback(
         this, [](PXMCashOutVC& self, const std::optional<PXMFirstTopUpNoviceRechargeDTO>& record) {
             self.p_amountReported(record);
@@ -319,7 +324,10 @@ void PXMCashOutVC::p_showFee() {
     receivedAmount_ =
         fee == noFee ? noFee
                      : calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, amount_, fee).value_or(noFee);
-    if (const auto cell = amoutCell()) cell->updateFee(fee, receivedAmount_);
+    const auto cell = amoutCell();
+    if (!cell) return;
+    cell->updateFee(fee, receivedAmount_);
+    if (feeInfoModel_) cell->setFeeCaption(feeInfoModel_->feeCaption(amount_));
 }
 
 std::optional<std::string> PXMCashOutVC::bonusWarningMessage(const PXMCashOutPageInfoDTO* pageInfo,

@@ -27,9 +27,8 @@ class Button;
 // each amount; the screen keeps it, with its fee and the amount received,
 // only while the row finds it valid, so it never holds an amount other than
 // the one on show. The screen object may be pushed again with another
-// channel: what it holds carries over and it loads anew.
-//
-// Next has no action yet and stays disabled.
+// channel: what it holds carries over, the channel row names the new
+// channel and it loads anew.
 class PXMCashOutVC : public PXMBaseTBVC {
 public:
     using Channel = std::shared_ptr<const PXMCashOutChannelDTO>;
@@ -76,7 +75,9 @@ public:
     // The bar button of the withdrawal screens: the funding history on its withdrawal tab.
     static std::shared_ptr<ui::BarButtonItem> withdrawalHistoryItem();
 
-    void setChannelModel(Channel channelModel) { channelModel_ = std::move(channelModel); }
+    // A new channel shows in the channel row at once, also when the screen
+    // comes back with it from the channel list.
+    void setChannelModel(Channel channelModel);
     const Channel& channelModel() const { return channelModel_; }
     void setChannels(Channels channels) { channels_ = std::move(channels); }
     const Channels& channels() const { return channels_; }

@@ -33,6 +33,7 @@ constexpr long kRowLots = 1;
 constexpr long kRowQuickClose = 2;
 constexpr double kCellRight = 13;
 constexpr double kStepperWidth = 120;
+constexpr double kQuickCloseScale = 0.6;
 constexpr double kBusyAlpha = 0.5;
 // Cents: the share of the profit that the chosen lots close.
 constexpr int kProfitScale = 2;
@@ -240,9 +241,11 @@ std::shared_ptr<ui::TableViewCell> PXMPositionCloseVW::cellForRowAtIndexPath(ui:
         } else if (indexPath.row == kRowQuickClose) {
             auto quick = PXMSwitch::switchView();
             quick->setOn(PXMGeneralConfigPreferences::enableQuickClose());
-            quick->setTransform(ui::AffineTransform::makeScale(0.6, 0.6));
-            const ui::Size size = quick->frame().size;
-            quick->setFrame({width - kCellRight - size.width, (kRowHeight - size.height) / 2, size.width, size.height});
+            // Scaled about its centre, so the centre is placed for the drawn size;
+            // taps go through the same scale, so it takes them where it is drawn.
+            const double drawnWidth = quick->bounds().width() * kQuickCloseScale;
+            quick->setCenter({width - kCellRight - drawnWidth / 2, kRowHeight / 2});
+            quick->setTransform(ui::AffineTransform::makeScale(kQuickCloseScale, kQuickCloseScale));
             quick->setSwitchChangedBlock([](bool on) { PXMGeneralConfigPreferences::updateQuickClose(on); });
             content->addSubview(quick);
         }

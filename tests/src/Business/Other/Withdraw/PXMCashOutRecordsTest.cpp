@@ -80,6 +80,37 @@ TEST(PXMCashOutRecordsTest, AFreeChannelShowsARateOfZero) {
     EXPECT_EQ(without->u_feeRate(), std::nullopt);
 }
 
+// Under the fee shows what it is made of: the rule's parts above 0, or the
+// minimum's own words where the minimum is above them.
+TEST(PXMCashOutRecordsTest, TheFeeCaptionNamesWhatTheFeeIsMadeOf) {
+    struct Case {
+        const char* name;
+        Json rule;
+        std::optional<std::string> amount;
+        std::string parts;  // after "Fee "; empty: the minimum's words
+    };
+    const Json base = {{"fee", "2"}, {"feeRate", "1.5"}, {"minFee", "3"}};
+    const Case cases[] = {
+        {"rate and fixed part", base, "250", "1.5% + $2.00"},
+        {"no amount yet shows the rule", base, std::nullopt, "1.5% + $2.00"},
+        {"an amount of 0 shows the rule", base, "0", "1.5% + $2.00"},
+        {"minimum above the rule", base, "50", ""},
+        {"minimum equal to the rule", Json{{"fee", "2"}, {"feeRate", "1.5"}, {"minFee", "3.50"}}, "100", "1.5% + $2.00"},
+        {"rate only", Json{{"feeRate", "1.5"}, {"fee", "0"}}, "250", "1.5%"},
+        {"fixed part only", Json{{"fee", "2.5"}}, "250", "$2.50"},
+        {"free, whatever the rule says", Json{{"freeOfCharge", true}, {"fee", "2"}, {"feeRate", "1.5"}, {"minFee", "3"}},
+         "50", "0%"},
+        {"nothing to charge", Json::object(), "250", "0%"},
+    };
+    for (const Case& test : cases) {
+        const auto rule = PXMBaseDTO::modelWithJSON<PXMCashOutFeeInfoDTO>(test.rule);
+        ASSERT_TRUE(rule) << test.name;
+        const std::string caption = test.parts.empty() ? BundleEx::localized("WithDraw_MinimumFee")
+                                                       : BundleEx::localized("Remit_Fee") + " " + test.parts;
+        EXPECT_EQ(rule->feeCaption(test.amount), caption) << test.name;
+    }
+}
+
 // The loss is the smaller of amount x factor and the risk amount.
 TEST(PXMCashOutRecordsTest, TheBonusLossIsTheSmallerOfTheShareAndTheRisk) {
     struct Case {

@@ -154,16 +154,15 @@ TEST_F(PXMCashOutAmountTVCLTest, WithdrawAllFillsTheAvailableAmountCutToCents) {
 }
 
 TEST_F(PXMCashOutAmountTVCLTest, TheBoxesShowTheFeeAndTheAmountReceived) {
-    cell->setFeeRate("1.5");
+    EXPECT_EQ(cell->feeView()->valueLabel()->text(), BundleEx::localized("Remit_Fee")) << "no rule known yet";
+    cell->setFeeCaption("Fee 1.5% + $2.00");
     cell->updateFee("3.5", "96.5");
     EXPECT_EQ(cell->feeView()->titleLabel()->text(), "$3.50");
     EXPECT_EQ(cell->realAmountView()->titleLabel()->text(), "$96.50");
-    EXPECT_EQ(cell->feeView()->valueLabel()->text(), BundleEx::localized("Remit_Fee") + " 1.5%($)");
+    EXPECT_EQ(cell->feeView()->valueLabel()->text(), "Fee 1.5% + $2.00");
     cell->updateFee("--", "--");
     EXPECT_EQ(cell->feeView()->titleLabel()->text(), "--");
     EXPECT_EQ(cell->realAmountView()->titleLabel()->text(), "--");
-    cell->setFeeRate(std::nullopt);
-    EXPECT_EQ(cell->feeView()->valueLabel()->text(), BundleEx::localized("Remit_Fee") + " 1.5%($)");
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ void PXMCashOutAmountTVCL::buildBoxes() {
     pxm_createMasonries(*realAmountBox_, [&card](ui::ConstraintMaker& make) {
         make.right().equalTo(card).offset(-kDrawAmountInset);
     });
-    feeView_ = viewWithTitle(kNoFigure, BundleEx::localized("Remit_Fee") + " 0%($)");
+    feeView_ = viewWithTitle(kNoFigure, BundleEx::localized("Remit_Fee"));
     feeView_->titleLabel()->setTextColor(theme.mainColor);
     realAmountView_ = viewWithTitle(kNoFigure, BundleEx::localized("WithDraw_ActureReceived") + "($)");
     for (const auto& [box, view] : {std::pair{feeBox_, feeView_}, std::pair{realAmountBox_, realAmountView_}}) {
@@ -263,11 +263,7 @@ void PXMCashOutAmountTVCL::handleDepositDesc(const std::optional<std::string>& d
     if (desc && !desc->empty()) updateTip(*desc, kTipNotice);
 }
 
-void PXMCashOutAmountTVCL::setFeeRate(const std::optional<std::string>& feeRate) {
-    feeRate_ = feeRate;
-    if (!feeRate) return;
-    feeView_->valueLabel()->setText(BundleEx::localized("Remit_Fee") + " " + *feeRate + "%($)");
-}
+void PXMCashOutAmountTVCL::setFeeCaption(const std::string& caption) { feeView_->valueLabel()->setText(caption); }
 
 void PXMCashOutAmountTVCL::updateFee(const std::string& fee, const std::string& actualAmount) {
     feeView_->titleLabel()->setText(drawAmountFigure(fee));

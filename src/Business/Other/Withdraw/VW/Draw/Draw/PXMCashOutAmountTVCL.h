@@ -47,7 +47,8 @@ public:
 
     void updateMin(const std::optional<std::string>& min, const std::optional<std::string>& max);
     void handleDepositDesc(const std::optional<std::string>& desc, const std::optional<std::string>& risk);
-    void setFeeRate(const std::optional<std::string>& feeRate);
+    // The words under the fee: what the fee is made of.
+    void setFeeCaption(const std::string& caption);
     void updateFee(const std::string& fee, const std::string& actualAmount);
     // Whether the tile's text may be withdrawn: not empty, within the limits
     // (an upper limit of 0 or none limits nothing) and not above the amount
@@ -62,7 +63,6 @@ public:
     const std::optional<std::string>& risk() const { return risk_; }
     const std::string& tipString() const { return tipString_; }
     uint64_t tipType() const { return tipType_; }
-    const std::optional<std::string>& feeRate() const { return feeRate_; }
     const std::shared_ptr<ui::Label>& avaiableAmountLabel() const { return avaiableAmountLabel_; }
     const std::shared_ptr<PXMQuickTopUpInputGridCL>& input() const { return input_; }
     const std::shared_ptr<ui::Button>& allButton() const { return allButton_; }
@@ -105,7 +105,6 @@ private:
     uint64_t tipType_ = kTipNone;
     std::string lastTipNotError_;
     uint64_t lastTipTypeNotError_ = kTipNone;
-    std::optional<std::string> feeRate_;
     CustomAmountBlock customAmountBlock_;
     std::function<void()> reloadBlock_;
     std::function<void()> checkReasonBlock_;

@@ -95,7 +95,7 @@ void PXMCashOutConfirmVW::setupViews() {
     cardIssureView_ = stacked("WithDraw_Confirm_Account");
     cardIssureView_->valueLabel()->setNumberOfLines(0);
     feeView_ = beside("Remit_Fee");
-    rateView_ = beside("Card_Recharge_Rate");
+    rateView_ = beside("Remit_Rate");
     rechageAmountView_ = beside("WithDraw_ActureReceived");
     buildSheet({BundleEx::localized("WithDraw_Confirm_Title"), ui::Font::system(17), theme.xPadding, std::nullopt},
                {amountView_, cardIssureView_, {feeView_, rateView_, rechageAmountView_}});
