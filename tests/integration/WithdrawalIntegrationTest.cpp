@@ -158,6 +158,29 @@ TEST_F(WithdrawalIntegrationTest, AnotherChannelFromTheListIsTheOneTheAmountScre
     EXPECT_EQ(requestsTo(kWithdrawalOwnCheckPath), ownChecks) << "the named channel's account is the one checked";
 }
 
+// The new channel's fee rule fails to load: no fee is shown rather than the
+// last channel's, and nothing goes on without one.
+TEST_F(WithdrawalIntegrationTest, ANewChannelWhoseFeeRuleFailsShowsNoFeeOfTheLastChannel) {
+    const auto list = openList();
+    const auto screen = confirmOn(*list);
+    ASSERT_NE(screen, nullptr);
+    closeNotice();
+    type(*screen, "250");
+    ASSERT_EQ(feeShown(*screen), "$5.75");
+
+    broker().on("GET", kWithdrawalFeeInfoPath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy, try again"); });
+    screen->navigationController()->popViewController(true);
+    advance(kWithdrawalTransitionMs);
+    list->didSelectRowAtIndexPath(*list->tableView(), {0, 1});
+    ASSERT_EQ(confirmOn(*list), screen);
+    EXPECT_EQ(screen->channelModel()->id, TestBrokerWithdrawal::kZotaChannelId);
+    EXPECT_EQ(feeShown(*screen), "--");
+    EXPECT_EQ(receivedShown(*screen), "--");
+    EXPECT_TRUE(showsWhole(textBelow(BundleEx::localized("Remit_Fee"), "--")));
+    EXPECT_FALSE(screen->nexButton()->isEnabled());
+}
+
 // The cash-bonus rules show once per screen object after a load, and on
 // every tap of the row's bonus line; a user who has deposited gets one button.
 TEST_F(WithdrawalIntegrationTest, TheCashBonusNoticeShowsOncePerScreenAndOnEveryTapOfItsLine) {

@@ -82,6 +82,9 @@ std::shared_ptr<ui::BarButtonItem> PXMCashOutVC::withdrawalHistoryItem() {
 void PXMCashOutVC::setChannelModel(Channel channelModel) {
     if (channelModel == channelModel_) return;
     channelModel_ = std::move(channelModel);
+    // Another channel's fee never applies to this one, not while this one's
+    // rule loads, nor when its load fails.
+    feeInfoModel_.reset();
     if (isViewLoaded()) tableView()->reloadData();
 }
 
@@ -254,7 +257,7 @@ std::shared_ptr<ui::TableViewCell> PXMCashOutVC::cellForRowAtIndexPath(ui::Table
     }
     auto cell = std::dynamic_pointer_cast<PXMCashOutAmountTVCL>(
         tableView.dequeueReusableCellWithIdentifier(PXMBaseTVCL::tableViewCellID<PXMCashOutAmountTVCL>()));
-    if (feeInfoModel_) cell->setFeeCaption(feeInfoModel_->feeCaption(amount_));
+    cell->setFeeCaption(feeCaption());
     cell->setCustomAmountBlock(core::weakCallback(
         this, [](PXMCashOutVC& self, const std::optional<PXMFirstTopUpNoviceRechargeDTO>& record) {
             self.p_amountReported(record);
@@ -283,7 +286,7 @@ void PXMCashOutVC::p_showChannelSheet() {
     sheet->handleChannels(std::move(rows), current == channels_.end() ? 0 : current - channels_.begin());
     sheet->setSelectIndexBlock(core::weakCallback(this, [](PXMCashOutVC& self, int64_t index) {
         if (index < 0 || static_cast<std::size_t>(index) >= self.channels_.size()) return;
-        self.channelModel_ = self.channels_[static_cast<std::size_t>(index)];
+        self.setChannelModel(self.channels_[static_cast<std::size_t>(index)]);
         self.p_loadData();
         self.tableView()->reloadData();
     }));
@@ -327,7 +330,11 @@ void PXMCashOutVC::p_showFee() {
     const auto cell = amoutCell();
     if (!cell) return;
     cell->updateFee(fee, receivedAmount_);
-    if (feeInfoModel_) cell->setFeeCaption(feeInfoModel_->feeCaption(amount_));
+    cell->setFeeCaption(feeCaption());
+}
+
+std::string PXMCashOutVC::feeCaption() const {
+    return feeInfoModel_ ? feeInfoModel_->feeCaption(amount_) : BundleEx::localized("Remit_Fee");
 }
 
 std::optional<std::string> PXMCashOutVC::bonusWarningMessage(const PXMCashOutPageInfoDTO* pageInfo,

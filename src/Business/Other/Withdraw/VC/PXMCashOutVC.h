@@ -76,7 +76,8 @@ public:
     static std::shared_ptr<ui::BarButtonItem> withdrawalHistoryItem();
 
     // A new channel shows in the channel row at once, also when the screen
-    // comes back with it from the channel list.
+    // comes back with it from the channel list; the fee rule held was the
+    // last channel's and goes.
     void setChannelModel(Channel channelModel);
     const Channel& channelModel() const { return channelModel_; }
     void setChannels(Channels channels) { channels_ = std::move(channels); }
@@ -128,6 +129,8 @@ private:
     void p_showChannelSheet();
     void p_amountReported(const std::optional<PXMFirstTopUpNoviceRechargeDTO>& record);
     void p_showFee();
+    // What the fee on show is made of; the bare word while no rule is known.
+    std::string feeCaption() const;
     // Checks the account the channel pays into and opens what the answer leads to.
     void p_withdrawalAction(const std::string& amount);
     void p_checkOwnAccount(const std::string& amount);
