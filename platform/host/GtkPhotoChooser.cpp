@@ -12,7 +12,11 @@ namespace host {
 GtkPhotoChooser::GtkPhotoChooser(GtkWindow* parent) : parent_(GTK_WINDOW(g_object_ref(parent))) {}
 
 GtkPhotoChooser::~GtkPhotoChooser() {
-    close();
+    if (dialog_) {
+        g_signal_handlers_disconnect_by_data(dialog_, this);
+        gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(dialog_));
+        g_object_unref(dialog_);
+    }
     g_object_unref(parent_);
 }
 
@@ -23,13 +27,20 @@ std::filesystem::path GtkPhotoChooser::startFolder() {
 }
 
 void GtkPhotoChooser::choose(int maxCount, Completion completion) {
-    close();
     completion_ = std::move(completion);
+    if (!dialog_) makeDialog();
+    gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(dialog_), maxCount > 1);
+    gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog_));
+}
+
+// One dialog serves every choice: a dialog destroyed while it still reads
+// its folder leaves GTK's own error ("The folder contents could not be
+// displayed") on the screen, a modal window of no parent over everything.
+void GtkPhotoChooser::makeDialog() {
     // GTK's own words for the title and the buttons, in the desktop's language.
     dialog_ = gtk_file_chooser_native_new(nullptr, parent_, GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog_), TRUE);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog_);
-    gtk_file_chooser_set_select_multiple(chooser, maxCount > 1);
     GtkFileFilter* pictures = gtk_file_filter_new();
     gtk_file_filter_add_pixbuf_formats(pictures);
     gtk_file_chooser_add_filter(chooser, pictures);
@@ -42,7 +53,6 @@ void GtkPhotoChooser::choose(int maxCount, Completion completion) {
                          static_cast<GtkPhotoChooser*>(self)->answered(response);
                      }),
                      this);
-    gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog_));
 }
 
 void GtkPhotoChooser::answered(int response) {
@@ -60,17 +70,9 @@ void GtkPhotoChooser::answered(int response) {
         g_object_unref(chosen);
     }
     Completion completion = std::move(completion_);
-    close();
-    if (completion) completion(files);
-}
-
-void GtkPhotoChooser::close() {
     completion_ = nullptr;
-    if (!dialog_) return;
-    g_signal_handlers_disconnect_by_data(dialog_, this);
-    gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(dialog_));
-    g_object_unref(dialog_);
-    dialog_ = nullptr;
+    gtk_native_dialog_hide(GTK_NATIVE_DIALOG(dialog_));
+    if (completion) completion(files);
 }
 
 }  // namespace host

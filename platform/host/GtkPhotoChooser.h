@@ -30,8 +30,8 @@ public:
 private:
     friend class GtkPhotoChooserTestAccess;
 
+    void makeDialog();
     void answered(int response);
-    void close();
 
     GtkWindow* parent_;
     GtkFileChooserNative* dialog_ = nullptr;

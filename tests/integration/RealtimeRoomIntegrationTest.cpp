@@ -45,6 +45,7 @@
 #include "Business/Other/Live/New/View/ORVELZegoLiveVoiceForSelfView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveVoiceView.h"
 #include "Business/Other/Share/VC/PXMPassOnLinkVC.h"
+#include "support/PXMLiveStreamManagerTestAccess.h"
 #include "support/TestBrokerAccountCards.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Decimal.h"
@@ -599,6 +600,9 @@ TEST_F(RealtimeRoomIntegrationTest, AChatBurstArrivesInOrderAndEndsWithTheNewest
 // Home's live tile shows while the live index names a room and opens it.
 TEST_F(RealtimeRoomIntegrationTest, HomesLiveTileFollowsTheIndexAndOpensTheRoom) {
     start(true);
+    // The tile follows the index's 30-s poll, which the process-wide service
+    // started on the clock of whichever test first used it.
+    PXMLiveStreamManagerTestAccess::restartPolling();
     const auto window = CommonKit::keyWindow();
     settle();
     const auto row = findView<PXMMainpageActivityCell>(window->view());

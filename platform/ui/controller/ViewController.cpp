@@ -324,6 +324,11 @@ void ViewController::finishPresentation(const std::shared_ptr<ViewController>& p
     }
     if (const auto window = presented->window()) window->updateStatusBarAppearance();
     if (completion) completion();
+    if (pendingDismissal_ && presented_ == presented) {
+        auto pending = std::move(*pendingDismissal_);
+        pendingDismissal_.reset();
+        dismissPresented(pending.animated, std::move(pending.completion));
+    }
 }
 
 void ViewController::dismissViewController(bool animated, std::function<void()> completion) {
@@ -337,8 +342,14 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
 }
 
 void ViewController::dismissPresented(bool animated, std::function<void()> completion) {
-    if (dismissing_ || presented_->beingPresented_) {
-        core::Log::warning(kControllerLogTag, "a presentation is still moving; dismiss it once it has settled");
+    if (dismissing_) {
+        core::Log::warning(kControllerLogTag, "the presented screens are already leaving");
+        return;
+    }
+    // A back tap made while the screen still comes in is not lost: the
+    // screen leaves once it has come in.
+    if (presented_->beingPresented_) {
+        pendingDismissal_ = PendingDismissal{animated, std::move(completion)};
         return;
     }
     dismissing_ = true;

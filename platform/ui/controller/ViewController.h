@@ -248,6 +248,12 @@ private:
     std::vector<std::shared_ptr<ViewController>> children_;
 
     std::shared_ptr<ViewController> presented_;
+    // A dismissal asked for while presented_ was still being presented.
+    struct PendingDismissal {
+        bool animated;
+        std::function<void()> completion;
+    };
+    std::optional<PendingDismissal> pendingDismissal_;
     std::weak_ptr<ViewController> presenting_;
     // What the presentation of this screen took out of the window, to put
     // back on dismissal: the screens and where their views were.

@@ -239,6 +239,21 @@ TEST_F(DesktopServicesTest, APhotoPickerOpensTheFileChooserAndTakesTheChosenPict
     g_signal_emit_by_name(dialog, "response", GTK_RESPONSE_CANCEL);
     EXPECT_FALSE(picked.has_value());
     EXPECT_FALSE(picker.isShowing());
+
+    // Nothing of the chooser is left over the window, such as an error of
+    // the toolkit's own about a folder read that was cut short.
+    const auto strayWindow = [&gtkHost] {
+        GListModel* windows = gtk_window_get_toplevels();
+        bool stray = false;
+        for (guint i = 0; i < g_list_model_get_n_items(windows); ++i) {
+            auto* window = GTK_WIDGET(g_list_model_get_item(windows, i));
+            stray = stray || (gtk_widget_get_mapped(window) && gtk_widget_get_native(gtkHost.screenWidget()) !=
+                                                                   GTK_NATIVE(window));
+            g_object_unref(window);
+        }
+        return stray;
+    };
+    EXPECT_FALSE(core::runUntil(strayWindow, 1000));
     gtkHost.close();
     picker.reset();
 }

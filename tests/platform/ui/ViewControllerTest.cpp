@@ -146,6 +146,27 @@ TEST_F(ViewControllerTest, AnimatedPresentationFinishesOnTheClock) {
                         "B.viewDidDisappear(animated)"}));
 }
 
+// A back tap made at once, while the screen still slides in, takes it away
+// once it is in, as if made a moment later.
+TEST_F(ViewControllerTest, ADismissalWhileComingInWaitsForThePresentation) {
+    auto presenting = screen("A");
+    show(presenting);
+    auto presented = screen("B");
+    presenting->presentViewController(presented, true);
+    bool dismissed = false;
+    presented->dismissViewController(true, [&] { dismissed = true; });
+    EXPECT_EQ(presenting->presentedViewController(), presented) << "it keeps coming in";
+
+    const auto transition = static_cast<int64_t>(ViewController::kModalTransitionDuration * 1000) + 50;
+    advance(transition);
+    EXPECT_FALSE(dismissed);
+    advance(transition);
+    EXPECT_TRUE(dismissed);
+    EXPECT_EQ(presenting->presentedViewController(), nullptr);
+    EXPECT_EQ(presented->view()->superview(), nullptr);
+    EXPECT_EQ(presenting->view()->superview(), window->view());
+}
+
 TEST_F(ViewControllerTest, PresentationIsRefusedWhereItCannotShow) {
     auto presenting = screen("A");
     show(presenting);
