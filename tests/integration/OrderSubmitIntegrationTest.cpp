@@ -469,7 +469,7 @@ TEST_F(OrderSubmitIntegrationTest, AMarketOrderBecomesAPositionAndHoldsMargin) {
     EXPECT_EQ(service().positionArray()->back()->openPrice, ask);
     EXPECT_EQ(*service().capitalModel()->margin,
               *calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, margin,
-                                                  *TestBrokerTrading::margin("EURUSD", "BUY", "0.1", ask, 100)));
+                                                  *TestBrokerTrading::margin("EURUSD", "BUY", "0.1", ask)));
 }
 
 TEST_F(OrderSubmitIntegrationTest, TheServersWantOfMarginShowsTheAlertAndReachesTheCompletion) {
@@ -703,7 +703,7 @@ TEST_F(CloseProfitAlertIntegrationTest, TheBookedResultShowsUnlessZeroMutedOrUnk
 
 TEST_F(CloseProfitAlertIntegrationTest, ADemoOnlyUserSeesTheAlertOnceTheBonusIsFetchedAgain) {
     auto& demo = broker().trading().user(TestBrokerTrading::kDemoOnlyUserId).accounts.front();
-    demo.positions.push_back({9100001, "EURUSD", "BUY", "1", "1.1000", "1.1020", "", "", "1100", "200"});
+    demo.positions.push_back(TestBrokerTrading::heldPosition(9100001, "EURUSD", "BUY", "1", "1.1000"));
     signIn(TestBrokerTrading::kDemoOnlyUserId);
     ASSERT_EQ(service().status(), PXMMetaTraderACTManager::kStatusDemoOnly);
     answerProfit(200, Json("200"));

@@ -10,9 +10,11 @@
 #include "Business/Home/VW/transcation/PXMQuickDealVW.h"
 #include "Business/Home/VW/transcation/coupons/ORVELQuotationCouponSheetView.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VW/detail/PXMMarketHungPriceTVCL.h"
+#include "Business/Quotation/VW/detail/PXMMarketMarginTVCL.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Quotation/VW/detail/input/PXMPendingDigitalEditVW.h"
 #include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
@@ -33,6 +35,7 @@
 #include "Info/BundleEx.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 #include "ui/event/EventDriver.h"
 #include "ui/table/TableView.h"
 
@@ -388,22 +391,19 @@ TEST_F(QuickDealIntegrationTest, TheOrderButtonSaysTheSideTheOrderTakes) {
     }
 }
 
-// The ticket's margin is the one the broker takes, in the account's
-// dollars, also for symbols whose margin is held in pounds: a pair's first
-// currency, an index's own; the pending ticket prices it alike.
-TEST_F(QuickDealIntegrationTest, TheMarginIsTheBrokersInTheAccountsCurrency) {
+// The margin a ticket shows is the margin the order takes: the account's
+// margin rises by exactly that much, for a symbol of every class whatever
+// its calculation type and leverage (a pair at the rate of its first
+// currency, an index held in pounds, a share's whole price, a crypto's
+// tenth), and the pending ticket prices it as the broker would.
+TEST_F(QuickDealIntegrationTest, TheMarginShownIsTheMarginTheAccountTakes) {
     struct Case {
         const char* code;
         bool pending;
     };
-    const Case cases[] = {{"GBPUSD", false}, {"UK100", false}, {"GBPUSD", true}, {"EURUSD", false}};
-    const auto dollars = [](const std::optional<std::string>& amount) { return std::stod(amount.value_or("nan")); };
-    // The ticket converts at the rate its trading conditions gave, the broker
-    // at the price of the moment: a few points apart while the feed moves,
-    // far less than the fifth a margin counted in pounds would miss.
-    const auto expectNear = [&dollars](const std::optional<std::string>& shown, const std::optional<std::string>& taken) {
-        EXPECT_NEAR(dollars(shown), dollars(taken), dollars(taken) * 0.002) << shown.value_or("--");
-    };
+    const Case cases[] = {{"EURUSD", false}, {"GBPUSD", false}, {"XAUUSD", false}, {"UK100", false},
+                          {"AAPL", false},   {"BTCUSD", false}, {"GBPUSD", true}};
+    auto& service = PXMMetaTraderACTManager::shardManager();
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.code) + (each.pending ? " pending" : " market"));
         broker().reset();
@@ -413,24 +413,31 @@ TEST_F(QuickDealIntegrationTest, TheMarginIsTheBrokersInTheAccountsCurrency) {
         const auto sheet = popup<PXMQuickDealVW>();
         ASSERT_TRUE(sheet);
         sheet->form().setLots("0.3");
+        // The market stands still from here on: the ticket is priced at the
+        // very quote the order fills at.
+        broker().marketFeed().setHeld(true);
+        const std::string ask = broker().marketFeed().quote(each.code)->ask;
+        waitFor([&] { return sheet->form().CurrentSidePrice() == ask; });
         sheet->rows().updateLotsCell(true);
-        const auto shown = sheet->form().currentMargin();
-        const auto* symbol = TestBrokerMarkets::symbol(each.code);
-        ASSERT_TRUE(symbol);
-        const auto taken = TestBrokerTrading::margin(each.code, "BUY", "0.3", sheet->form().CurrentSidePrice().value_or(""),
-                                                     symbol->leverage);
-        expectNear(shown, taken);
-        if (!each.pending) {
-            const auto& account = broker().trading().user(TestBrokerTrading::kDemoOnlyUserId).accounts.front();
-            const std::size_t held = account.positions.size();
-            sheet->onSubmitAction();
-            advance(kQuickDealIntegrationAnimationsMs);
-            waitFor([] { return ordersTo(kQuickDealIntegrationOpenPath) > 0; });
-            ASSERT_EQ(account.positions.size(), held + 1);
-            SCOPED_TRACE("what the order took");
-            expectNear(shown, account.positions.back().margin);
-        } else {
+        const std::string shown = sheet->rows().marginCell()->marginLabel()->text();
+        const auto margin = sheet->form().currentMargin();
+        ASSERT_TRUE(margin);
+        EXPECT_EQ(shown, PXMMarketUtil::currencyString(margin));
+        if (each.pending) {
+            EXPECT_EQ(PXMMarketUtil::compare(margin, TestBrokerTrading::margin(each.code, "BUY", "0.3", ask)), 0)
+                << *margin;
             sheet->doDismissAlertAndSheetView();
+        } else {
+            const std::string before = service.capitalModel()->margin.value_or("");
+            sheet->onSubmitAction();
+            advanceUntil([] { return ordersTo(kQuickDealIntegrationOpenPath) > 0; });
+            ASSERT_EQ(ordersTo(kQuickDealIntegrationOpenPath), 1);
+            ASSERT_EQ(broker().trading().orders().back().code, 200);
+            advanceUntil([&] { return service.capitalModel()->margin.value_or("") != before; });
+            const auto rise = calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract,
+                                                                 service.capitalModel()->margin.value_or(""), before);
+            EXPECT_EQ(PXMMarketUtil::compare(margin, rise), 0) << *margin << " shown, " << rise.value_or("--") << " taken";
+            EXPECT_EQ(shown, PXMMarketUtil::currencyString(rise));
         }
         advance(kQuickDealIntegrationAnimationsMs);
         PXMUserManager::sharedManager().logout();

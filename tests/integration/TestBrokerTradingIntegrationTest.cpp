@@ -2,9 +2,11 @@
 
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Request/PXMBaseNetwork.h"
+#include "support/TestBrokerLostAnswers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,12 +94,15 @@ TEST_F(TestBrokerTradingIntegrationTest, SignedOutGetsSignInAgainEverywhere) {
 
 TEST_F(TestBrokerTradingIntegrationTest, CapitalFollowsPositionsAndOtherUsersAccountsAreRefused) {
     signIn(TestBrokerUsers::kSampleUserId);
+    // EURUSD 0.1 bought at 1.1000 stands at the bid of 1.08456 (-154.40),
+    // XAUUSD 0.01 sold at 2000 at the ask of 2034.86 (-34.86); they hold
+    // 0.1 x 100000 euros at 1.08468 / 100 and 0.01 x 100 x 2000 / 100.
     const Json sample = capital(kLive);
-    EXPECT_EQ(sample["floatProfitLoss"], "40");
-    EXPECT_EQ(sample["equity"], "1090");
-    EXPECT_EQ(sample["margin"], "130");
-    EXPECT_EQ(sample["freeMargin"], "960");
-    EXPECT_EQ(sample["marginLevel"], "838.46");
+    EXPECT_EQ(sample["floatProfitLoss"], "-189.26");
+    EXPECT_EQ(sample["equity"], "860.74");
+    EXPECT_EQ(sample["margin"], "128.468");
+    EXPECT_EQ(sample["freeMargin"], "732.272");
+    EXPECT_EQ(sample["marginLevel"], "670.00");
     EXPECT_EQ(call("GET", "/trade/account/capital", {{"accountId", "D-10004"}}).code, 400)
         << "another user's account";
     EXPECT_EQ(call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", kLive}}).data.size(), 2u);
@@ -105,31 +110,50 @@ TEST_F(TestBrokerTradingIntegrationTest, CapitalFollowsPositionsAndOtherUsersAcc
 
 TEST_F(TestBrokerTradingIntegrationTest, MarketOrderFillsAtTheFeedAndHoldsItsMarginUpToTheFreeMargin) {
     signIn(TestBrokerUsers::kSampleUserId);
-    // 0.1 x 100000 x 1.2 / 100.
-    EXPECT_EQ(TestBrokerTrading::margin("EURUSD", "BUY", "0.1", "1.2", 100), std::optional<std::string>("120"));
-    // Held in pounds, counted in dollars at the opening side's rate of the
-    // pound: 0.1 x 10 x 7683.4 / 100 at 1.26746 (ask) or 1.26731 (bid).
-    EXPECT_EQ(TestBrokerTrading::margin("UK100", "BUY", "0.1", "7683.4", 100), std::optional<std::string>("97.38402164"));
-    EXPECT_EQ(TestBrokerTrading::margin("UK100", "SELL", "0.1", "7683.4", 100),
-              std::optional<std::string>("97.37249654"));
+    // By each symbol's own calculation type and leverage, in dollars at the
+    // opening side's rate of the currency the margin is held in.
+    struct Margin {
+        const char* symbol;
+        const char* direction;
+        const char* lots;
+        const char* price;
+        const char* held;
+    };
+    const Margin margins[] = {
+        // A pair holds its first currency: 0.1 x 100000 euros at 1.08468 / 100, whatever the price.
+        {"EURUSD", "BUY", "0.1", "1.2", "108.468"},
+        {"USDJPY", "BUY", "1", "149.546", "1000"},
+        // An index held in pounds: 0.1 x 10 x 7683.4 / 100 at 1.26746 (ask) or 1.26731 (bid).
+        {"UK100", "BUY", "0.1", "7683.4", "97.38402164"},
+        {"UK100", "SELL", "0.1", "7683.4", "97.37249654"},
+        // A share holds its whole price, a crypto a tenth of it.
+        {"AAPL", "BUY", "1", "193.60", "193.6"},
+        {"BTCUSD", "BUY", "1", "42546.35", "4254.635"},
+    };
+    for (const Margin& m : margins) {
+        EXPECT_EQ(TestBrokerTrading::margin(m.symbol, m.direction, m.lots, m.price), std::optional<std::string>(m.held))
+            << m.symbol << " " << m.direction;
+    }
     // The client saw 1.2; the market's ask is 1.08468.
     ASSERT_EQ(order(kLive, "EURUSD", "0.1", "1.2"), 200);
-    EXPECT_EQ(capital(kLive)["margin"], "238.468");
+    EXPECT_EQ(capital(kLive)["margin"], "236.936");
     const Json positions = call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", kLive}}).data;
     ASSERT_EQ(positions.size(), 3u);
     EXPECT_EQ(positions[2]["openPrice"], "1.08468");
     EXPECT_EQ(positions[2]["margin"], "108.468");
 
-    // 851.532 left free; gold's ask of 2034.86 holds 2034.86 a lot.
+    // 622.604 left free (the new position stands 1.20 down at the bid);
+    // gold's ask of 2034.86 holds 2034.86 a lot, and a bought lot stands
+    // 30 dollars of spread down at once.
     struct Case {
         const char* lots;
         int64_t code;
     };
-    for (const Case& c : {Case{"0.42", 803}, Case{"0.41", 200}, Case{"0.01", 803}, Case{"0.005", 400}}) {
+    for (const Case& c : {Case{"0.31", 803}, Case{"0.30", 200}, Case{"0.01", 803}, Case{"0.005", 400}}) {
         SCOPED_TRACE(c.lots);
         EXPECT_EQ(order(kLive, "XAUUSD", c.lots, "2000"), c.code);
     }
-    EXPECT_EQ(capital(kLive)["freeMargin"], "17.2394");
+    EXPECT_EQ(capital(kLive)["freeMargin"], "3.146");
     ASSERT_EQ(broker().trading().orders().size(), 5u);
     EXPECT_EQ(broker().trading().orders()[1].code, 803);
     EXPECT_EQ(broker().trading().orders()[1].userId, TestBrokerUsers::kSampleUserId);
@@ -152,7 +176,7 @@ TEST_F(TestBrokerTradingIntegrationTest, PartialThenFullCloseBooksEachProfit) {
     EXPECT_EQ(after["balance"], "1040");
     const Json positions = call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", kLive}}).data;
     EXPECT_EQ(positions[0]["volume"], "0.06");
-    EXPECT_EQ(positions[0]["margin"], "66");
+    EXPECT_EQ(positions[0]["margin"], "65.0808");
 
     ASSERT_EQ(close("0.060", "1.0950").code, 200);
     after = capital(kLive);
@@ -160,6 +184,51 @@ TEST_F(TestBrokerTradingIntegrationTest, PartialThenFullCloseBooksEachProfit) {
     EXPECT_EQ(call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", kLive}}).data.size(), 1u);
     EXPECT_EQ(close("0.01", "1.1").code, 400) << "the position is gone";
     EXPECT_EQ(broker().trading().closes().size(), 5u) << "refused closes too";
+}
+
+// Every position is answered at the feed's current quote, a new one at once
+// as a seeded one: at its closing side, with the profit there as the client
+// works it out (less commission, plus swap), and the capital's floating
+// profit is the sum of those rows.
+TEST_F(TestBrokerTradingIntegrationTest, PositionsStandAtTheCurrentQuote) {
+    struct Row {
+        const char* accountId;
+        int64_t orderId;  // 0: the order placed here
+        const char* currentPrice;
+        const char* profit;
+    };
+    const Row rows[] = {
+        // 0.5 x 100000 x 0.00246, less 0.35 and 0.12.
+        {kLive, 7100001, "1.08456", "122.53"},
+        // A sell stands at the ask: 0.2 x 100000 x 0.00264 - 0.47.
+        {kLive, 7100002, "1.26746", "52.33"},
+        // 593 yen lost at the yen's ask of 0.0066881, less 0.47.
+        {kLive, 7100003, "149.532", "-4.4360433"},
+        // Bought at the ask of 193.60, it stands at the bid of 193.58.
+        {kLive, 0, "193.58", "-0.02"},
+        // Seeded with a price of its own: 0.03 x 100000 x 0.00056.
+        {TestBrokerLostAnswers::kAccountId, TestBrokerLostAnswers::kPositionOrderId, "1.08456", "1.68"},
+    };
+    signIn(TestBrokerUsers::kSampleUserId);
+    broker().trading().scriptSampleBook(kLive);
+    ASSERT_EQ(order(kLive, "AAPL", "1", "190"), 200);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.accountId) + " " + std::to_string(row.orderId));
+        signIn(row.accountId == std::string(kLive) ? TestBrokerUsers::kSampleUserId : TestBrokerLostAnswers::kUserId);
+        const Json positions = call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", row.accountId}}).data;
+        const auto found = std::find_if(positions.begin(), positions.end(), [&](const Json& each) {
+            return row.orderId ? each["orderId"] == row.orderId : each["symbol"] == "AAPL" && each["volume"] == "1";
+        });
+        ASSERT_NE(found, positions.end());
+        EXPECT_EQ((*found)["currentPrice"], row.currentPrice);
+        EXPECT_EQ((*found)["profit"], row.profit);
+    }
+    // The six rows of the book and the new one: 230.0813539 - 0.02.
+    signIn(TestBrokerUsers::kSampleUserId);
+    EXPECT_EQ(capital(kLive)["floatProfitLoss"], "230.0613539");
+    // A quote moves every position of its symbol: the euro bid at 1.08500.
+    broker().marketFeed().publishQuote("EURUSD", "1.08512", "1.08500");
+    EXPECT_EQ(capital(kLive)["floatProfitLoss"], "252.0613539");
 }
 
 TEST_F(TestBrokerTradingIntegrationTest, ADealKeepsTheMomentItsPositionOpened) {

@@ -730,7 +730,6 @@ TEST_F(TradeTabIntegrationTest, AnAmountTypedAndConfirmedAtOnceSendsItsPrice) {
     ASSERT_TRUE(held);
     held->volume = "0.01";
     held->openPrice = "1.08500";
-    held->currentPrice = "1.08500";
     const auto position = loadedPosition(kPlainOrder);
     ASSERT_TRUE(position);
     const auto sheet = openEdit(position);

@@ -20,13 +20,11 @@
 #include "ui/event/FirstResponder.h"
 #include "Business/Common/TitleValue/PXMTTitleValueVW.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
-#include "Business/User/DTO/PXMWelcomeBonusInfoModel.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Util/CommonKit.h"
-#include "Util/Router/PXMKycInterceptor.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
-#include "support/PXMBonusInfoManagerTestAccess.h"
-#include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 
@@ -66,13 +64,9 @@ protected:
         button->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     }
 
-    // The route's channel list, laid out.
+    // The route's channel list, laid out: the sample user passes its gates,
+    // an approved identity and a first deposit, as the broker knows him.
     std::shared_ptr<PXMCashOutChannelListVC> openList() {
-        // The gates before the channels: an approved identity and a first deposit.
-        PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
-        auto record = std::make_shared<PXMWelcomeBonusInfoModel>();
-        record->finishFirstDeposit = true;
-        PXMBonusInfoManagerTestAccess::answer(record);
         EXPECT_TRUE(PXMRouter::openURLString(std::string(kWithdrawalRoute)));
         waitFor([] { return top<PXMCashOutChannelListVC>() != nullptr; });
         advance(kWithdrawalTransitionMs);

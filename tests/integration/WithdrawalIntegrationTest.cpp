@@ -304,7 +304,7 @@ TEST_F(WithdrawalIntegrationTest, ARefusedSubmissionOffersTheDepositOrStaysOnThe
         return sheet;
     };
 
-    broker().withdrawal().setNoDeposit(TestBrokerUsers::kSampleUserId, true);
+    broker().users().setFirstDepositDone(TestBrokerUsers::kSampleUserId, false);
     auto sheet = show();
     tap(sheet->confirmButton());
     waitFor([&] { return !sheet->isSubmitting(); });
@@ -319,7 +319,7 @@ TEST_F(WithdrawalIntegrationTest, ARefusedSubmissionOffersTheDepositOrStaysOnThe
     advance(kWithdrawalTransitionMs);
     EXPECT_TRUE(popups<PXMAlertVW>().empty());
 
-    broker().withdrawal().setNoDeposit(TestBrokerUsers::kSampleUserId, false);
+    broker().users().setFirstDepositDone(TestBrokerUsers::kSampleUserId, true);
     broker().on("POST", kWithdrawalSubmitPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy, try again"); });
     sheet = show();
     tap(sheet->confirmButton());

@@ -26,12 +26,12 @@ Trading::Account account(const std::string& userId, const char* type) {
     return account;
 }
 
-// Two positions worth of margin in use, with the profit they stood at when
-// the sample was written; the feed re-prices them from then on.
+// Two positions worth of margin in use, both in profit at the feed's
+// opening quotes (620 and 425 dollars).
 void holdPositions(Trading::Account& account, int64_t firstOrderId) {
     account.positions = {
-        {firstOrderId, "EURUSD", "BUY", "1", "1.0850", "1.0912", "", "", "1085", "620"},
-        {firstOrderId + 1, "XAUUSD", "SELL", "0.5", "2350", "2341.5", "", "", "1175", "425"},
+        Trading::heldPosition(firstOrderId, "EURUSD", "BUY", "1", "1.07836"),
+        Trading::heldPosition(firstOrderId + 1, "XAUUSD", "SELL", "0.5", "2043.36"),
     };
 }
 
@@ -93,7 +93,7 @@ void TestBrokerAccountCards::script(TestBroker& broker) {
     // The live user withdraws: deposited, verified under its own name, with a
     // saved gateway account and living where the own account's form asks for
     // a SWIFT code and an IBAN.
-    broker.users().markFirstDepositDone("20006");
+    broker.users().setFirstDepositDone("20006", true);
     broker.users().setVerifiedName("20006", "Liv Live");
     broker.withdrawal().gateway().saveSampleAccount("20006", "Liv Live");
     broker.ownAccount().setRegion("20006", "GB");

@@ -103,16 +103,7 @@ void TestBrokerAccountDeletion::addUsers(TestBroker& broker) {
 
     auto positioned = deletionAccount(kLivePositionUserId, true);
     positioned.balance = "500";
-    TestBrokerTrading::Position position;
-    position.orderId = 4200301;
-    position.symbol = "EURUSD";
-    position.direction = "BUY";
-    position.volume = "0.01";
-    position.openPrice = "1.10000";
-    position.currentPrice = "1.10000";
-    position.margin = "11";
-    position.profit = "0";
-    positioned.positions.push_back(position);
+    positioned.positions.push_back(TestBrokerTrading::heldPosition(4200301, "EURUSD", "BUY", "0.01", "1.10000"));
     trading.user(kLivePositionUserId) = {{positioned}, "APPROVED", "0", "", {}};
 
     // balance - risk = 10, (free margin 50 - credit 30) - risk = 10: 10 is left.

@@ -125,5 +125,5 @@ void TestBrokerAccountOpening::scriptIdentityUser(TestBroker& broker) {
     live.password = std::string("Live#") + kIdentityUserId;
     live.balance = "500";
     broker.trading().user(kIdentityUserId) = {{live}, "", "20", "", {{"email", kIdentityEmail}, {"underReview", false}}};
-    broker.users().markFirstDepositDone(kIdentityUserId);
+    broker.users().setFirstDepositDone(kIdentityUserId, true);
 }

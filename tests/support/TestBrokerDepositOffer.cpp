@@ -37,7 +37,7 @@ void TestBrokerDepositOffer::serve(TestBroker& broker) {
     broker.on("GET", "/activity/deposit/info", [this, &broker](const TestBrokerRequest& request) {
         const std::string userId = broker.users().signedInUser(request);
         if (userId.empty()) return TestBroker::envelope(402, "Please sign in again");
-        if (!limitedTime_ && userId == TestBrokerUsers::kSampleUserId) {
+        if (!limitedTime_ && broker.users().hasFirstDepositDone(userId)) {
             return TestBroker::envelope(kCodeNoOffer, "No deposit offer for this account");
         }
         return TestBroker::envelope(200, "success", offer(broker, limitedTime_ || userId == kLimitedOfferUserId));
@@ -69,7 +69,6 @@ void TestBrokerDepositOffer::scriptNewLiveUser(TestBroker& broker, const std::st
                                       {"mobile", ""},
                                       {"name", name},
                                       {"underReview", false}}};
-    broker.withdrawal().setNoDeposit(userId, true);
 }
 
 Json TestBrokerDepositOffer::offer(const TestBroker& broker, bool limitedTime) {

@@ -19,9 +19,9 @@ class TestBroker;
 // 100 of which 70 have been received). A request with an unknown token gets
 // 402.
 //
-// The first-deposit offer is over for the sample user, who has deposited
-// (code kCodeNoOffer: the deposit route leads them to the channel list); it
-// is made to the first-deposit user, who signs in by e-mail with the sample
+// The first-deposit offer is over for a user who has deposited, the sample
+// user among them (code kCodeNoOffer: the deposit route leads them to the
+// channel list); it is made to the first-deposit user, who signs in by e-mail with the sample
 // password, holds an empty live account and an opening e-mail, and has not
 // deposited yet. The limited-time offer is made to everyone while a test
 // asks for it, and always to the limited-offer user, who is set up as the

@@ -32,17 +32,13 @@ constexpr std::array<const char*, 12> kFollowSymbols = {"EURUSD", "GBPUSD", "USD
 constexpr int64_t kFirstOpenTime = 1796115600000;
 constexpr int64_t kOpenTimeStep = 53 * 60 * 1000;
 
-// The leverage of the masters' accounts, which their orders' margins hold.
-constexpr int64_t kFollowLeverage = 100;
-
 // The broker's stops level of its copyable orders, in points.
 constexpr int64_t kFollowLimitLevel = 5;
 
 // What the master's order holds, in cents as the broker books it.
 std::string followMargin(const TestMarketSymbol& symbol, const std::string& direction, const std::string& lots,
                          int64_t openPoints) {
-    const auto held = TestBrokerTrading::margin(symbol.code, direction, lots, testPriceText(openPoints, symbol.scale),
-                                                kFollowLeverage);
+    const auto held = TestBrokerTrading::margin(symbol.code, direction, lots, testPriceText(openPoints, symbol.scale));
     return TestBrokerDecimal::orZero(held.value_or("0")).rounded(2).text();
 }
 
@@ -196,8 +192,8 @@ Json followPublishedOrder(const std::string& userId, const TestBrokerTrading::Po
         {"contractSize", symbol ? symbol->contractSize : "1"},
         {"limitLevel", kFollowLimitLevel},
         {"tickSize", symbol ? testPriceText(symbol->tick, symbol->scale) : "0.01"},
-        {"askPrice", symbol ? testPriceText(symbol->bid + symbol->spread, symbol->scale) : position.currentPrice},
-        {"bidPrice", symbol ? testPriceText(symbol->bid, symbol->scale) : position.currentPrice},
+        {"askPrice", symbol ? testPriceText(symbol->bid + symbol->spread, symbol->scale) : position.openPrice},
+        {"bidPrice", symbol ? testPriceText(symbol->bid, symbol->scale) : position.openPrice},
         {"tradeOpen", true},
         {"nextOpenTime", 0},
         {"profit", "0"},

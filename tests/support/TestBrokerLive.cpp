@@ -442,7 +442,7 @@ void TestBrokerLive::serveGifts(TestBroker& broker) {
         const TestBrokerDecimal total =
             TestBrokerDecimal::orZero(gift["amount"].get<std::string>()) * TestBrokerDecimal::orZero(std::to_string(count));
         const TestBrokerDecimal freeMargin =
-            TestBrokerDecimal::orZero(TestBrokerTrading::capital(*account)["freeMargin"].get<std::string>());
+            TestBrokerDecimal::orZero(owner->trading().capital(*account)["freeMargin"].get<std::string>());
         if (total > freeMargin) return TestBroker::envelope(kCodeGiftRefused, "Not enough free margin for this gift");
         account->balance = (TestBrokerDecimal::orZero(account->balance) - total).text();
         giftPurchases_.push_back(GiftPurchase{userId, accountId, roomId, gift["id"].get<int64_t>(), count, total.text()});

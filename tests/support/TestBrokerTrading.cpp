@@ -119,52 +119,21 @@ TestMarketRateTexts profitRateOf(const TradedSymbol* symbol) {
 TestMarketRateTexts marginRateOf(const TradedSymbol& symbol) { return testMarginRateOf(symbol); }
 
 // What a position of lots earns between two prices, in the account's
-// currency to the cent: the move in the profit currency, a gain converted at
-// the bid rate and a loss at the ask rate.
-Amount profitBetween(const TradedSymbol& symbol, const std::string& direction, const Amount& lots, const Amount& openPrice,
-                     const Amount& closePrice) {
+// currency and not rounded: the move in the profit currency, a gain
+// converted at the bid rate and a loss at the ask rate.
+Amount exactProfitBetween(const TradedSymbol& symbol, const std::string& direction, const Amount& lots,
+                          const Amount& openPrice, const Amount& closePrice) {
     const Amount move = direction == "BUY" ? closePrice - openPrice : openPrice - closePrice;
     const Amount inProfitCurrency = move * lots * Amount::orZero(symbol.contractSize);
     const TestMarketRateTexts rate = profitRateOf(&symbol);
     const bool loss = (Amount() - inProfitCurrency).isPositive();
-    return (inProfitCurrency * Amount::orZero(loss ? rate.ask : rate.bid)).rounded(kMoneyPlaces);
+    return inProfitCurrency * Amount::orZero(loss ? rate.ask : rate.bid);
 }
 
-Json positionJson(const TestBrokerTrading::Position& position) {
-    const TradedSymbol* symbol = tradedSymbolOf(position.symbol);
-    Json json = {{"commission", position.commission},
-            {"contractSize", symbol ? symbol->contractSize : ""},
-            {"currentPrice", position.currentPrice},
-            {"direction", position.direction},
-            {"openPrice", position.openPrice},
-            {"margin", position.margin},
-            {"openTime", position.openTime ? position.openTime : kSampleOpenTime},
-            {"orderId", position.orderId},
-            {"priceScale", symbol ? symbol->scale : 0},
-            {"profit", position.profit},
-            {"profitAskExchangeRate", profitRateOf(symbol).ask},
-            {"profitBidExchangeRate", profitRateOf(symbol).bid},
-            {"profitCurrency", symbol ? symbol->profitCurrency : "USD"},
-            {"sl", position.sl},
-            {"storage", position.storage},
-            {"symbol", position.symbol},
-            {"tp", position.tp},
-            {"volume", position.volume},
-            {"volumeSize", "0.01"},
-            {"volumeScale", 2},
-            {"symbolDesc", symbol ? symbol->name : ""},
-            {"tradeOpen", true},
-            {"nextOpenTime", 0},
-            {"tickSize", symbol ? testPriceText(symbol->tick, symbol->scale) : ""},
-            {"limitLevel", TestBrokerTrading::kLimitLevel},
-            {"publishOrderFlag", position.publishOrderFlag}};
-    if (!position.copyId.empty()) json["copyId"] = position.copyId;
-    if (position.lossProtected) {
-        json["mark"] = {{"markType", "LOSS_PROTECTION"},
-                        {"markTitle", "Loss protection"},
-                        {"markContent", "A loss on this position is refunded up to 50 USD."}};
-    }
-    return json;
+// The same to the cent, as a close books it.
+Amount profitBetween(const TradedSymbol& symbol, const std::string& direction, const Amount& lots, const Amount& openPrice,
+                     const Amount& closePrice) {
+    return exactProfitBetween(symbol, direction, lots, openPrice, closePrice).rounded(kMoneyPlaces);
 }
 
 Json pendingJson(const TestBrokerTrading::PendingOrder& order) {
@@ -237,23 +206,6 @@ Json accountJson(const TestBrokerTrading::Account& account) {
     return json;
 }
 
-TestBrokerTrading::Position samplePosition(int64_t orderId, const char* symbol, const char* direction,
-                                           const char* volume, const char* openPrice, const char* currentPrice,
-                                           int64_t leverage) {
-    TestBrokerTrading::Position position;
-    position.orderId = orderId;
-    position.symbol = symbol;
-    position.direction = direction;
-    position.volume = volume;
-    position.openPrice = openPrice;
-    position.currentPrice = currentPrice;
-    position.margin = TestBrokerTrading::margin(symbol, direction, volume, openPrice, leverage).value_or("0");
-    position.profit = profitBetween(*tradedSymbolOf(symbol), direction, Amount::orZero(volume), Amount::orZero(openPrice),
-                                    Amount::orZero(currentPrice))
-                          .text();
-    return position;
-}
-
 TestBrokerTrading::Account demoAccount(const std::string& userId) {
     TestBrokerTrading::Account demo;
     demo.accountId = "D-" + userId;
@@ -292,6 +244,7 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     hangUps_.clear();
     feed_ = &broker.marketFeed();
     feed_->forgetQuotes();
+    feed_->setHeld(false);
     feed_->setQuoteListener(
         "trading",
         [this](const std::string& code, const TestMarketFeed::Quote& quote) { closeCrossedLevels(code, quote); });
@@ -344,7 +297,8 @@ void TestBrokerTrading::serve(TestBroker& broker) {
                   const Json& info = user(userId).openInfo;
                   return Reply{200, "success", info.is_object() ? info : Json::object()};
               }));
-    broker.on("GET", "/trade/account/capital", signedIn(ofOwnAccount(&TestBrokerTrading::capital)));
+    broker.on("GET", "/trade/account/capital",
+              signedIn(ofOwnAccount([this](const Account& account) { return capital(account); })));
     // The password and the download link are "sent" to the addresses of the account's opening.
     const std::pair<const char*, const char*> sends[] = {
         {"/trade/account/password/sendEmail", "The password was sent to your e-mail address"},
@@ -369,7 +323,7 @@ void TestBrokerTrading::serve(TestBroker& broker) {
                                 {"bonus", holder.kycBonus},
                                 {"rejectReason", holder.rejectReason}}};
               }));
-    broker.on("GET", "/trade/query/holdPositionRealtime/list", signedIn(ofOwnAccount([](const Account& account) {
+    broker.on("GET", "/trade/query/holdPositionRealtime/list", signedIn(ofOwnAccount([this](const Account& account) {
                   Json list = Json::array();
                   for (const Position& position : account.positions) list.push_back(positionJson(position));
                   return list;
@@ -444,8 +398,8 @@ void TestBrokerTrading::scriptSampleUsers() {
     live.credit = "50";
     live.cashBonus = "25";
     live.tag = "trusted";
-    live.positions = {samplePosition(7000001, "EURUSD", "BUY", "0.1", "1.1000", "1.1050", live.leverage),
-                      samplePosition(7000002, "XAUUSD", "SELL", "0.01", "2000", "2010", live.leverage)};
+    live.positions = {heldPosition(7000001, "EURUSD", "BUY", "0.1", "1.1000"),
+                      heldPosition(7000002, "XAUUSD", "SELL", "0.01", "2000")};
     // The sample user is a master: this position may still be published for copying.
     live.positions[1].publishOrderFlag = true;
     live.pendings = {{7000003, "EURUSD", "BUY", "0.2", "1.0900", "", "", "BUY_LIMIT"}};
@@ -491,24 +445,40 @@ TestBrokerTrading::Account* TestBrokerTrading::ownAccount(const std::string& use
 }
 
 std::optional<std::string> TestBrokerTrading::margin(const std::string& symbol, const std::string& direction,
-                                                     const std::string& lots, const std::string& price,
-                                                     int64_t leverage) {
+                                                     const std::string& lots, const std::string& price) {
     const TradedSymbol* found = tradedSymbolOf(symbol);
     if (!found) return std::nullopt;
-    // The contract's worth in its profit currency, held at the leverage and
-    // counted in the account's currency at the rate of the opening side, as
-    // the trading conditions tell the client.
-    const Amount held = Amount::orZero(lots) * Amount::orZero(found->contractSize) * Amount::orZero(price) /
-                        Amount::orZero(std::to_string(std::max<int64_t>(leverage, 1)));
-    const TestMarketRateTexts rate = profitRateOf(found);
-    return (held * Amount::orZero(direction == "SELL" ? rate.bid : rate.ask)).text();
+    // Worked out as the client works out an order's margin from the trading
+    // conditions (whose initial margin rate is 1 on every symbol), so that
+    // what a ticket shows is what the order takes.
+    const TestMarketRateTexts rate = marginRateOf(*found);
+    const Amount base = Amount::orZero(lots) * Amount::orZero(found->contractSize) *
+                        Amount::orZero(direction == "SELL" ? rate.bid : rate.ask);
+    const Amount leverage = Amount::orZero(std::to_string(std::max<int64_t>(found->leverage, 1)));
+    if (found->type == "FOREX") return (base / leverage).text();
+    if (found->type == "CFD_LEVERAGE") return (base * Amount::orZero(price) / leverage).text();
+    if (found->type == "CFD") return (base * Amount::orZero(price)).text();
+    return base.text();
 }
 
-Json TestBrokerTrading::capital(const Account& account) {
+TestBrokerTrading::Position TestBrokerTrading::heldPosition(int64_t orderId, const std::string& symbol,
+                                                            const std::string& direction, const std::string& volume,
+                                                            const std::string& openPrice) {
+    Position position;
+    position.orderId = orderId;
+    position.symbol = symbol;
+    position.direction = direction;
+    position.volume = volume;
+    position.openPrice = openPrice;
+    position.margin = margin(symbol, direction, volume, openPrice).value_or("0");
+    return position;
+}
+
+Json TestBrokerTrading::capital(const Account& account) const {
     Amount floating;
     Amount margin;
     for (const Position& position : account.positions) {
-        floating = floating + Amount::orZero(position.profit);
+        floating = floating + valuationNow(position).profit;
         margin = margin + Amount::orZero(position.margin);
     }
     const Amount equity = Amount::orZero(account.balance) + Amount::orZero(account.credit) + floating;
@@ -623,7 +593,7 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     if (!copyId.empty() && !TestBrokerFollow::order(copyId)) return {kCodeRefused, "No such order to copy", nullptr};
     // The order fills at the market's price now, whatever the client saw.
     const std::string price = Amount::orZero(direction == "BUY" ? quote->ask : quote->bid).text();
-    const std::string needed = *margin(symbolCode, direction, lots->text(), price, account->leverage);
+    const std::string needed = *margin(symbolCode, direction, lots->text(), price);
     const Amount freeMargin = Amount::orZero(capital(*account)["freeMargin"].get<std::string>());
     if (Amount::orZero(needed) > freeMargin) return {kCodeNotEnoughMargin, "Not enough margin", nullptr};
     Position position;
@@ -632,14 +602,9 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     position.direction = direction;
     position.volume = lots->text();
     position.openPrice = price;
-    // A position is priced at the side that would close it: a buy opened at
-    // the ask stands at the bid, never at its own opening price (a close at
-    // that price would book exactly nothing).
-    position.currentPrice = Amount::orZero(direction == "BUY" ? quote->bid : quote->ask).text();
     position.sl = *sl;
     position.tp = *tp;
     position.margin = needed;
-    position.profit = "0";
     position.openTime = nowMs();
     position.copyId = copyId;
     account->positions.push_back(position);
@@ -706,11 +671,8 @@ int64_t TestBrokerTrading::bookClose(Account& account, std::vector<Position>::it
         account.positions.erase(position);
     } else {
         position->volume = remaining.text();
-        position->currentPrice = price.text();
-        position->margin = margin(position->symbol, position->direction, position->volume, position->openPrice,
-                                  account.leverage)
-                               .value_or("0");
-        position->profit = profitBetween(symbol, position->direction, remaining, openPrice, price).text();
+        position->margin =
+            margin(position->symbol, position->direction, position->volume, position->openPrice).value_or("0");
     }
     return dealId;
 }
@@ -758,10 +720,57 @@ TestBrokerTrading::Reply TestBrokerTrading::closeProfit(const std::string& userI
     return {kCodeRefused, "No such deal", nullptr};
 }
 
+Json TestBrokerTrading::positionJson(const Position& position) const {
+    const TradedSymbol* symbol = tradedSymbolOf(position.symbol);
+    const Valuation now = valuationNow(position);
+    Json json = {{"commission", position.commission},
+            {"contractSize", symbol ? symbol->contractSize : ""},
+            {"currentPrice", now.currentPrice},
+            {"direction", position.direction},
+            {"openPrice", position.openPrice},
+            {"margin", position.margin},
+            {"openTime", position.openTime ? position.openTime : kSampleOpenTime},
+            {"orderId", position.orderId},
+            {"priceScale", symbol ? symbol->scale : 0},
+            {"profit", now.profit.text()},
+            {"profitAskExchangeRate", profitRateOf(symbol).ask},
+            {"profitBidExchangeRate", profitRateOf(symbol).bid},
+            {"profitCurrency", symbol ? symbol->profitCurrency : "USD"},
+            {"sl", position.sl},
+            {"storage", position.storage},
+            {"symbol", position.symbol},
+            {"tp", position.tp},
+            {"volume", position.volume},
+            {"volumeSize", "0.01"},
+            {"volumeScale", 2},
+            {"symbolDesc", symbol ? symbol->name : ""},
+            {"tradeOpen", true},
+            {"nextOpenTime", 0},
+            {"tickSize", symbol ? testPriceText(symbol->tick, symbol->scale) : ""},
+            {"limitLevel", kLimitLevel},
+            {"publishOrderFlag", position.publishOrderFlag}};
+    if (!position.copyId.empty()) json["copyId"] = position.copyId;
+    if (position.lossProtected) {
+        json["mark"] = {{"markType", "LOSS_PROTECTION"},
+                        {"markTitle", "Loss protection"},
+                        {"markContent", "A loss on this position is refunded up to 50 USD."}};
+    }
+    return json;
+}
+
 std::string TestBrokerTrading::closingPrice(const Position& position) const {
     const auto quote = feed_->quote(position.symbol);
-    if (!quote) return position.currentPrice;
+    if (!quote) return position.openPrice;
     return position.direction == "BUY" ? quote->bid : quote->ask;
+}
+
+TestBrokerTrading::Valuation TestBrokerTrading::valuationNow(const Position& position) const {
+    const std::string price = closingPrice(position);
+    const TradedSymbol* symbol = tradedSymbolOf(position.symbol);
+    if (!symbol) return {price, Amount()};
+    const Amount floating = exactProfitBetween(*symbol, position.direction, Amount::orZero(position.volume),
+                                               Amount::orZero(position.openPrice), Amount::orZero(price));
+    return {price, floating - Amount::orZero(position.commission) + Amount::orZero(position.storage)};
 }
 
 std::string TestBrokerTrading::levelProblem(const std::string& symbolCode, const std::string& direction,
@@ -879,7 +888,7 @@ TestBrokerTrading::Reply TestBrokerTrading::dealDetail(const std::string& userId
                                         {"receiveMoney", deal.couponReceived},
                                         {"status", deal.couponStatus}};
         }
-        detail["margin"] = margin(deal.symbol, deal.direction, deal.volume, deal.openPrice, account->leverage).value_or("0");
+        detail["margin"] = margin(deal.symbol, deal.direction, deal.volume, deal.openPrice).value_or("0");
         return {200, "success", std::move(detail)};
     }
     return {kCodeRefused, "No such deal", nullptr};
@@ -962,14 +971,7 @@ std::optional<std::string> TestBrokerTrading::profitAt(const std::string& accoun
         for (const Account& each : holder.accounts) {
             if (each.accountId != accountId) continue;
             for (const Position& position : each.positions) {
-                if (position.orderId != orderId) continue;
-                const TradedSymbol* symbol = tradedSymbolOf(position.symbol);
-                if (!symbol) return std::nullopt;
-                const Amount floating = profitBetween(*symbol, position.direction, Amount::orZero(position.volume),
-                                                      Amount::orZero(position.openPrice),
-                                                      Amount::orZero(closingPrice(position)));
-                return (floating - Amount::orZero(position.commission) + Amount::orZero(position.storage))
-                    .fixed(kMoneyPlaces);
+                if (position.orderId == orderId) return valuationNow(position).profit.fixed(kMoneyPlaces);
             }
         }
     }
@@ -981,16 +983,12 @@ void TestBrokerTrading::scriptSampleBook(const std::string& accountId) {
     if (!book) return;
     // Funded well enough to hold all of it.
     book->balance = "25000";
-    const auto open = [book](int64_t orderId, const char* symbol, const char* direction, const char* volume,
-                             const char* openPrice, const char* currentPrice) {
-        return samplePosition(orderId, symbol, direction, volume, openPrice, currentPrice, book->leverage);
-    };
-    book->positions = {open(7100001, "EURUSD", "BUY", "0.5", "1.08210", "1.08456"),
-                       open(7100002, "GBPUSD", "SELL", "0.2", "1.27010", "1.26746"),
-                       open(7100003, "USDJPY", "BUY", "0.01", "150.125", "149.532"),
-                       open(7100004, "XAUUSD", "SELL", "0.05", "2041.20", "2034.86"),
-                       open(7100005, "AAPL", "BUY", "10", "190.25", "193.58"),
-                       open(7100006, "EURJPY", "SELL", "0.02", "161.842", "162.136")};
+    book->positions = {heldPosition(7100001, "EURUSD", "BUY", "0.5", "1.08210"),
+                       heldPosition(7100002, "GBPUSD", "SELL", "0.2", "1.27010"),
+                       heldPosition(7100003, "USDJPY", "BUY", "0.01", "150.125"),
+                       heldPosition(7100004, "XAUUSD", "SELL", "0.05", "2041.20"),
+                       heldPosition(7100005, "AAPL", "BUY", "10", "190.25"),
+                       heldPosition(7100006, "EURJPY", "SELL", "0.02", "161.842")};
     book->positions[0].sl = "1.07500";
     book->positions[0].tp = "1.09500";
     book->positions[1].tp = "1.25000";

@@ -24,9 +24,10 @@ struct TestBrokerRequest;
 // market and pending orders, closes and the realised profit of a close, all
 // for a signed-in user only (402 otherwise) and only on that user's own
 // accounts. Money is worked in the broker's own decimals: a market order
-// fills at the simulated feed's current ask (BUY) or bid (SELL), holds lots x
-// contract size x price / leverage of margin and is refused with 803 beyond
-// the free margin; a close of the whole or part of a position (on the lot
+// fills at the simulated feed's current ask (BUY) or bid (SELL), holds the
+// margin its symbol's trading conditions work out and is refused with 803
+// beyond the free margin; every position is answered at the feed's current
+// quote with the floating profit there; a close of the whole or part of a position (on the lot
 // step, never more than held) books its profit into the balance and writes a
 // closed deal. Stop loss and take profit ("0": none) must keep the stop level
 // from the closing-side price; pending orders are added, changed and
@@ -62,11 +63,9 @@ public:
         std::string direction;  // "BUY" or "SELL"
         std::string volume;
         std::string openPrice;
-        std::string currentPrice;
         std::string sl;
         std::string tp;
         std::string margin;
-        std::string profit;  // floating, at currentPrice
         std::string commission = "0";
         std::string storage = "0";
         bool lossProtected = false;
@@ -189,18 +188,27 @@ public:
     // quote, to the cent; nothing for an unknown account or position.
     std::optional<std::string> profitAt(const std::string& accountId, int64_t orderId) const;
 
+    // A position of the sample day, holding the margin an order of it at
+    // openPrice takes; no stop loss or take profit.
+    static Position heldPosition(int64_t orderId, const std::string& symbol, const std::string& direction,
+                                 const std::string& volume, const std::string& openPrice);
+
     // Market and pending orders, and closes, in order of arrival.
     const std::vector<Ticket>& orders() const { return orders_; }
     const std::vector<Ticket>& closes() const { return closes_; }
 
-    // The margin a position holds: lots x contract size x price / leverage,
-    // in dollars at the ask rate for a buy and the bid rate for a sell.
-    // Nothing for an unknown symbol.
+    // The margin a position opened at price holds, by the symbol's own
+    // calculation type and leverage as its trading conditions give them:
+    // lots x contract size at the margin currency's rate in dollars (the ask
+    // rate for a buy, the bid rate for a sell), "FOREX" / leverage,
+    // "CFD_LEVERAGE" x price / leverage, "CFD" x price. Nothing for an
+    // unknown symbol.
     static std::optional<std::string> margin(const std::string& symbol, const std::string& direction,
-                                             const std::string& lots, const std::string& price, int64_t leverage);
-    // Balance, credit, floating profit, equity, free margin, margin level:
-    // the capital object the capital endpoint answers.
-    static nlohmann::ordered_json capital(const Account& account);
+                                             const std::string& lots, const std::string& price);
+    // Balance, credit, floating profit, equity, free margin, margin level,
+    // with every position at the feed's current quote: the capital object
+    // the capital endpoint answers.
+    nlohmann::ordered_json capital(const Account& account) const;
 
 private:
     struct Reply {
@@ -236,6 +244,17 @@ private:
     void closeCrossedLevels(const std::string& code, const TestMarketFeed::Quote& quote);
     // The closing-side price of a position now, from the feed.
     std::string closingPrice(const Position& position) const;
+    // What a position stands at now: the closing-side price and the
+    // floating profit there, worked out as the client works it out from
+    // the answer (the move converted at the bid rate for a gain and at the
+    // ask rate for a loss, less commission, plus swap), not rounded, so that
+    // the capital answered is the sum of the rows the client shows.
+    struct Valuation {
+        std::string currentPrice;
+        TestBrokerDecimal profit;
+    };
+    Valuation valuationNow(const Position& position) const;
+    nlohmann::ordered_json positionJson(const Position& position) const;
     // Why a stop loss or take profit cannot stand for a side at price; "" when it can.
     static std::string levelProblem(const std::string& symbol, const std::string& direction, const std::string& price,
                                     const std::string& sl, const std::string& tp);

@@ -52,6 +52,16 @@ void TestBrokerUsers::addSampleUsers() {
     users_[kOtherUserId] = {kOtherUserId, "Second Trader", "", kOtherEmail, kSamplePassword, ""};
     users_[kPhoneOnlyUserId] = {kPhoneOnlyUserId, "Phone Trader", kPhoneOnlyMobile, "", kSamplePassword, ""};
     nextUserId_ = kFirstRegisteredUserId;
+    // The sample user's funding history holds his deposits and withdrawals.
+    setFirstDepositDone(kSampleUserId, true);
+}
+
+void TestBrokerUsers::setFirstDepositDone(const std::string& userId, bool done) {
+    if (done) {
+        firstDepositDone_.insert(userId);
+    } else {
+        firstDepositDone_.erase(userId);
+    }
 }
 
 void TestBrokerUsers::addUser(const std::string& id, const std::string& nickname, const std::string& email,
@@ -249,7 +259,7 @@ void TestBrokerUsers::serveSignedInEndpoints(TestBroker& broker) {
                                      {"demoBonus", "10000.00"},
                                      {"openLiveAccount", false},
                                      {"kyc", false},
-                                     {"finishFirstDeposit", firstDepositDone_.contains(userId)},
+                                     {"finishFirstDeposit", hasFirstDepositDone(userId)},
                                      {"liveOpenPosition", liveOpenPosition}});
     });
 }

@@ -85,9 +85,12 @@ public:
     void removeUser(const std::string& userId);
     // The name the user shows under; empty for a user the broker does not know.
     std::string nicknameOf(const std::string& userId) const;
-    // The user has made a first deposit: the welcome bonus says so, and the
-    // withdrawal route lets the user on. No user has, unless marked.
-    void markFirstDepositDone(const std::string& userId) { firstDepositDone_.insert(userId); }
+    // Whether the user has made a first deposit: the welcome bonus, the user
+    // tag and the withdrawal area all answer this one record, and a user who
+    // has gets no first-deposit offer. The sample user has; no other user
+    // has unless marked.
+    void setFirstDepositDone(const std::string& userId, bool done);
+    bool hasFirstDepositDone(const std::string& userId) const { return firstDepositDone_.contains(userId); }
     // The name the user's verified identity carries, which the user record
     // answers (forms that pay out only to the holder show it). The sample
     // users are "Sam Sample"; other users have none unless given one.

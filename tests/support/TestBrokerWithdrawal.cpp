@@ -115,7 +115,6 @@ nlohmann::ordered_json TestBrokerWithdrawal::riskAmountOf(const std::string& use
 }
 
 void TestBrokerWithdrawal::reset() {
-    noDeposit_.clear();
     riskAmounts_.clear();
     gateway_.reset();
     withdrawals_.clear();
@@ -229,8 +228,7 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::quote(TestBroker& broker, cons
 
 TestBrokerWithdrawal::Reply TestBrokerWithdrawal::submit(TestBroker& broker, const std::string& userId,
                                                          const Json& parameters) {
-    const auto found = noDeposit_.find(userId);
-    if (found != noDeposit_.end() && found->second) {
+    if (!broker.users().hasFirstDepositDone(userId)) {
         return {kCodeDepositFirst, "Please make a deposit before your first withdrawal", nullptr};
     }
     const std::string accountId = withdrawalText(parameters, "accountId");
@@ -304,10 +302,10 @@ void TestBrokerWithdrawal::serve(TestBroker& broker) {
         if (!isWithdrawalChannel(channelId)) return Reply{kCodeRefused, "Unknown channel", nullptr};
         return Reply{200, "success", withdrawalFeeRule(channelId)};
     });
-    signedIn("GET", "/user/tag", [this](const std::string& user, const Json&) {
-        const auto found = noDeposit_.find(user);
-        const bool deposited = found == noDeposit_.end() || !found->second;
-        return Reply{200, "success", {{"finishFirstDeposit", deposited}, {"openLiveAccount", true}}};
+    signedIn("GET", "/user/tag", [&broker](const std::string& user, const Json&) {
+        return Reply{200,
+                     "success",
+                     {{"finishFirstDeposit", broker.users().hasFirstDepositDone(user)}, {"openLiveAccount", true}}};
     });
     signedIn("GET", "/pay/withdraw/common/calcOrder", [this, &broker](const std::string& user, const Json& parameters) {
         return quote(broker, user, parameters);

@@ -21,7 +21,8 @@ class TestBroker;
 // 3; the gateway channel is free), the user tag, a quote worked out from
 // the fee rule and paid out in a sample receiving currency, and the
 // submission, which records a withdrawal ("WAIT", revocable) and answers
-// its number, or 1003 while a test says the user has made no deposit. The
+// its number, or 1003 while the user has made no first deposit (the
+// broker's users keep who has). The
 // quote and the withdrawal name the account the channel pays into.
 // Records (newest first, paged by "pageNum"), detail and revoke follow the
 // recorded withdrawals and, for the sample user, older samples in every
@@ -62,11 +63,9 @@ public:
     };
 
     void serve(TestBroker& broker);
-    // No withdrawal recorded, every user with a first deposit and no withdrawal account.
+    // No withdrawal recorded and no withdrawal account.
     void reset();
 
-    // While set, the user's submissions are refused with 1003 and the user tag says no first deposit.
-    void setNoDeposit(const std::string& userId, bool noDeposit) { noDeposit_[userId] = noDeposit; }
     // What the risk answer's "riskAmount" holds for the user from now on (a
     // text, or any other JSON a test wants refused); kRiskAmount unless set.
     void setRiskAmountOf(const std::string& userId, nlohmann::ordered_json amount) {
@@ -104,7 +103,6 @@ private:
     void addSamples();
     nlohmann::ordered_json riskAmountOf(const std::string& userId) const;
 
-    std::map<std::string, bool> noDeposit_;
     std::map<std::string, nlohmann::ordered_json> riskAmounts_;  // user id -> scripted risk amount
     TestBrokerGatewayAccount gateway_;
     std::vector<Withdrawal> withdrawals_;

@@ -117,6 +117,7 @@ TestMarketFeed::Quote TestMarketFeed::walk(const std::string& code) {
 }
 
 void TestMarketFeed::step() {
+    if (held_) return;
     const auto& symbols = testMarketSymbols();
     std::uniform_int_distribution<std::size_t> pick(0, symbols.size() - 1);
     for (int i = 0; i < kSymbolsPerStep; ++i) {
@@ -130,6 +131,7 @@ void TestMarketFeed::step() {
 // Catches up with the pace from the time it was set, so that a late timer
 // sends a larger batch rather than lowering the rate.
 void TestMarketFeed::pacedStep() {
+    if (held_) return;
     const int64_t now = core::RunLoop::main().clock().monotonicMs();
     const int64_t due = (now - pacedSinceMs_) * quotesPerSecond_ / 1000;
     for (; pacedSinceStart_ < due; ++pacedSinceStart_) publishPacedQuote();

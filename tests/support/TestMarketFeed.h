@@ -53,6 +53,11 @@ public:
     // someone trying the client wants to see). Off, the walk is the plain
     // random walk that tests count on.
     void setSwingAroundClose(bool swing) { swing_ = swing; }
+    // While held, the walk's steps publish nothing (a test's own quotes
+    // still go out), so that time can pass with the market standing still:
+    // an order then fills at the very price its ticket showed. Every reset
+    // of the broker lets the market move again.
+    void setHeld(bool held) { held_ = held; }
     // Quotes published at the set pace, and of them how many were cut short.
     int64_t pacedQuotes() const { return pacedQuotes_; }
     int64_t malformedQuotes() const { return malformedQuotes_; }
@@ -113,6 +118,7 @@ private:
     // With swing: +1 or -1 per code, the way its bid heads.
     std::map<std::string, int> heading_;
     bool swing_ = false;
+    bool held_ = false;
     std::map<std::string, Quote> lastQuotes_;
     std::map<std::string, QuoteListener> quoteListeners_;
     std::shared_ptr<core::Timer> timer_;
