@@ -115,10 +115,12 @@ TEST_F(AccountCardsIntegrationTest, TheLiveCardShowsTheLoadedCapitalWithItsCashB
     service().getMTAccountCapitalOnCompletionBlock([&](bool) { loaded = true; });
     waitFor([&] { return loaded; });
     core::RunLoop::main().drain();
-    // Balance 25,840.60, credit 500 and 1,045 of floating profit over 2,260 of margin.
+    // Balance 25,840.60, credit 500 and 1,045 of floating profit over the
+    // margin of a lot of EURUSD (100,000 euros at 1.08468 / 100 = 1,084.68)
+    // and half a lot of gold sold at 2043.36 (50 x 2043.36 / 100 = 1,021.68).
     EXPECT_EQ(card->totalEquityLabel()->text(), "$27,385.60");
     EXPECT_EQ(card->profitView()->valueLabel()->text(), "$1,045.00");
-    EXPECT_EQ(card->levelView()->valueLabel()->text(), "1211.75%");
+    EXPECT_EQ(card->levelView()->valueLabel()->text(), "1300.14%");
     EXPECT_FALSE(card->cashBonusView()->isHidden());
     EXPECT_EQ(card->cashBonusView()->valueLabel()->text(), "$150.00");
 }
