@@ -329,6 +329,40 @@ TEST_F(TradeHistoryIntegrationTest, ClosedDealsPageRetryAndAppearance) {
     EXPECT_FALSE(unread.haveUnread());
 }
 
+// A closed deal's row is one tap: on the deal's name and side as anywhere
+// else on it, the tap opens that deal's detail, not the symbol's quote.
+TEST_F(TradeHistoryIntegrationTest, ATapOnAClosedDealsNameOpensTheDeal) {
+    signInWithSampleBook();
+    const auto history = openHistory();
+    ASSERT_TRUE(history);
+    const auto closed = history->closed();
+    waitFor([&] { return closed->isViewLoaded() && closed->dataSourceArray().size() == 20; });
+    settle();
+    int64_t aapl = 0;
+    // The first row of the symbol, the one nearest the top.
+    for (int row = 0; row < static_cast<int>(closed->dataSourceArray().size()) && aapl == 0; ++row) {
+        if (closed->dealAt(row)->symbol == "AAPL") aapl = closed->dealAt(row)->dealId;
+    }
+    ASSERT_NE(aapl, 0);
+    const auto navigation = root()->navigationControllerWithTag(PXMRTVC::kTagTrade);
+    const host::FlowSelector name("AAPL 0\\.1 Lots");
+    host::FlowSelector side("Buy|Sell");
+    side.relations.push_back({host::FlowSelector::Relation::Side::rightOf, std::make_shared<host::FlowSelector>(name)});
+    for (const host::FlowSelector& selector : {name, side}) {
+        SCOPED_TRACE(selector.description());
+        const auto found = shownElements(selector);
+        ASSERT_FALSE(found.empty());
+        ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+        EXPECT_TRUE(driver.tapAt(found.front().frame.center()));
+        settle();
+        const auto detail = std::dynamic_pointer_cast<PXMClosePositionDetailVC>(navigation->topViewController());
+        ASSERT_TRUE(detail) << "the deal's detail is on top";
+        EXPECT_EQ(detail->dealId(), aapl);
+        navigation->popViewController(false);
+        settle();
+    }
+}
+
 // The history page opened by a link is looked at as much as one tapped:
 // its dot and the Trade tab's badge go, and the server's unread state asked
 // for as the tab appears does not bring them back.

@@ -5,7 +5,6 @@
 #include "Business/Trade/DTO/PXMMetaTraderClosePositionDTO.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UIView+Common.h"
-#include "Extension/UIView+Extension.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
@@ -70,14 +69,9 @@ void PXMClosePositionTVCL::pxm_initUI() {
                                                                              priceLabel_, timeLabel_}) {
         contentView()->addSubview(view);
     }
+    // The name and the side are no taps of their own: a tap anywhere on the
+    // row opens the closed deal, as the list's selection does.
     tagLine_.addTo(*contentView());
-    const auto openDetail = core::weakCallback(this, [](PXMClosePositionTVCL& self, ui::GestureRecognizer&) {
-        if (self.closePositionModel_) {
-            PXMTradeSymbolTagLine::openQuoteDetail(self.closePositionModel_->symbol, self.closePositionModel_->symbolDesc);
-        }
-    });
-    addAction(titleLabel_, openDetail);
-    addAction(sideLabel_, openDetail);
     p_updateTagLeverageAndDesc();
 }
 
