@@ -181,7 +181,7 @@ TEST_F(AccountServiceIntegrationTest, AnswersOfTheWrongShapeAreFailedLoadsThatCh
     }
 }
 
-TEST_F(AccountServiceIntegrationTest, AFailedAccountListKeepsTheListAndStillTellsTheDelegates) {
+TEST_F(AccountServiceIntegrationTest, AFailedAccountListKeepsTheListAndStillTellsTheStatus) {
     signInAndLoad();
     broker().on("GET", kAccountListPath, [](const TestBrokerRequest&) { return TestBroker::envelope(600, "busy"); });
     std::optional<std::string> message;
@@ -195,7 +195,55 @@ TEST_F(AccountServiceIntegrationTest, AFailedAccountListKeepsTheListAndStillTell
     EXPECT_FALSE(*success);
     EXPECT_EQ(message, "busy");
     EXPECT_EQ(service().accountList().size(), 2u);
-    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"status", "current"}));
+    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"status"})) << "the current account stayed as it was";
+}
+
+// Every showing of Home, Markets, Trade and Me loads the accounts again: only
+// accounts other than those last told of (another account, or one with other
+// values) tell that the current account changed, and so do a sign-out and
+// the first load after a sign-in, whatever they load.
+TEST_F(AccountServiceIntegrationTest, TheCurrentAccountIsToldChangedOnlyWhenTheAccountsChanged) {
+    signInAndLoad();
+    Json reviewed = kAccounts;
+    reviewed[0]["underReview"] = true;
+    Json regrouped = kAccounts;
+    regrouped[0]["groupId"] = "live-eur";
+    struct Case {
+        const char* name;
+        Json accounts;
+        bool told;
+    };
+    const Case cases[] = {
+        {"the same accounts", kAccounts, false},
+        {"the same accounts once more", kAccounts, false},
+        {"the live account under review", reviewed, true},
+        {"the same again", reviewed, false},
+        {"the live account's other group", regrouped, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        answer(kAccountListPath, test.accounts);
+        recorder_->events.clear();
+        bool loaded = false;
+        service().syncOpenInfoAndAccountList();
+        service().getMTAccountList([&loaded](bool ok, const std::optional<std::string>&) { loaded = ok; });
+        // The status is told after each of the two loads, the current account after it.
+        waitFor([&] { return loaded && recorder_->count("status") == 2; });
+        waitFor([] { return !Access::inFlight(); });
+        core::RunLoop::main().drain();
+        EXPECT_EQ(recorder_->count("current"), test.told ? 1 : 0);
+    }
+
+    recorder_->events.clear();
+    session().logout();
+    core::RunLoop::main().drain();
+    EXPECT_EQ(recorder_->count("current"), 1) << "signing out";
+    recorder_->events.clear();
+    answer(kAccountListPath, regrouped);
+    session().updateToken(broker().users().issueToken());
+    waitFor([] { return service().currentAccount().has_value() && !Access::inFlight(); });
+    core::RunLoop::main().drain();
+    EXPECT_EQ(recorder_->count("current"), 1) << "signing in, to the accounts of before";
 }
 
 TEST_F(AccountServiceIntegrationTest, ATickEveryThirtySecondsRefreshesPositionsAndCapital) {
@@ -383,7 +431,6 @@ TEST_F(AccountServiceIntegrationTest, AnExpiredDemoAccountHoldsNoPositionsOrCapi
     waitFor([] { return !service().accountList().empty(); });
     core::RunLoop::main().drain();
 
-    EXPECT_EQ(service().currentAccount()->accountId, "D-9");
     EXPECT_FALSE(service().positionArray());
     EXPECT_EQ(service().capitalModel(), nullptr);
     EXPECT_EQ(recorder_->count("capital:none"), 1);

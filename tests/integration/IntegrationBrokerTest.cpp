@@ -2,6 +2,7 @@
 
 #include "Business/Home/Manager/PXMMainpageAlertManager.h"
 #include "Business/Other/Launch/NewbieGuide/PXMNewNewbieGuideViewController.h"
+#include "Business/Trade/PXMClosedDealsReading.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Info/PXMDeploymentSettings.h"
@@ -98,6 +99,13 @@ void IntegrationBrokerTest::SetUp() {
     // installation; tests of the page start as if it had been seen, and the
     // guide's own tests clear the flag.
     PXMNewNewbieGuideViewController::markSeen();
+    // What an earlier test's user read of the broker's sample deals would
+    // keep this test's deals from showing unread: the defaults outlive a test.
+    auto& defaults = core::UserDefaults::standard();
+    const auto stored = defaults.dictionaryRepresentation();
+    for (const auto& item : stored.items()) {
+        if (item.key().starts_with(PXMClosedDealsReading::kClosedDealsReadingKey)) defaults.removeObjectForKey(item.key());
+    }
 }
 
 void IntegrationBrokerTest::TearDown() {

@@ -2,16 +2,20 @@
 
 #include "Business/Common/Toast/PXMCommonToastVW.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
+#include "Business/Trade/DTO/PXMMetaTraderClosePositionDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderNetwork.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/Trade/VC/PXMMetaTraderVC.h"
+#include "Business/Trade/VC/PXMClosePositionVC.h"
+#include "Business/Trade/VC/PXMHistoryVC.h"
 #include "Business/Trade/VC/PXMPendingVC.h"
 #include "Business/Trade/VC/PXMPositionVC.h"
 #include "Business/Trade/VW/Position/PXMPositionListView.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
+#include "Info/BundleEx.h"
 #include "Info/PXMRTVC.h"
 #include "Util/CommonKit.h"
 #include "Util/Quotation/PXMMarketUtil.h"
@@ -23,10 +27,13 @@
 #include "Util/Socket/PXMMarketSocket.h"
 #include "support/PXMMarketSocketTestAccess.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "src_ui/ShownTexts.h"
 
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpTask.h"
+#include "ui/event/EventDriver.h"
+#include "ui/kit/CategoryDotView.h"
 #include "ui/window/Application.h"
 #include "ui/window/Window.h"
 
@@ -633,6 +640,86 @@ TEST_F(SignedInFeedsIntegrationTest, AStopLossTheFeedReachesClosesThePositionOnT
     const auto badge = root->tabBar()->viewWithTag(PXMRTVC::kTagTrade + PXMRTVC::kBadgeTagOffset);
     ASSERT_TRUE(badge);
     EXPECT_FALSE(badge->isHidden());
+}
+
+// What the broker closed by itself is read once the user has looked at the
+// closed deals: the Trade tab's badge and the History dot stay off while
+// Home and the Trade tab show again, each loading the accounts again, and
+// after the user signs in again; the next close brings them back.
+TEST_F(SignedInFeedsIntegrationTest, ClosedDealsOnceReadStayReadUntilTheNextClose) {
+    auto& book = *broker().trading().account("L-" + std::string(kUser));
+    // EURUSD BUY at 1.1000 and XAUUSD SELL at 2000; the feed's prices start near 1.0846 and 2034.
+    book.positions.at(0).sl = "1.08000";
+    book.positions.at(1).sl = "2050";
+    launchSignedOut();
+    signInAs(kUser);
+    const auto held = &SignedInFeedsIntegrationTest::holdsPosition;
+    waitFor([&] { return held(7000001) && held(7000002); });
+    const std::string quotes =
+        PXMMarketSocket::sharedInstance().latestQuotationTopicWithCategoryCode(std::nullopt, std::nullopt);
+    waitFor([&] { return subscribed(quotes) && subscribed(TestMarketFeed::userEventTopic(kUser)); });
+
+    const auto root = std::dynamic_pointer_cast<PXMRTVC>(CommonKit::keyWindow()->rootViewController());
+    ASSERT_TRUE(root);
+    // Every showing of a tab loads the accounts: all its answers are in before a look.
+    const auto show = [&](int64_t tag) {
+        root->selectWithTabItemTag(tag);
+        for (int round = 0; round < 3; ++round) {
+            advance(1'000);
+            CommonKit::keyWindow()->layoutIfNeeded();
+            waitFor([] { return net::HttpTask::runningCount() == 0; });
+            core::RunLoop::main().drain();
+        }
+    };
+    show(PXMRTVC::kTagTrade);
+    const auto trade = std::dynamic_pointer_cast<PXMMetaTraderVC>(
+        root->navigationControllerWithTag(PXMRTVC::kTagTrade)->viewControllers().front());
+    ASSERT_TRUE(trade);
+    const auto dots = std::dynamic_pointer_cast<ui::CategoryDotView>(trade->categoryView());
+    ASSERT_TRUE(dots);
+    const auto badgeShown = [&] {
+        const auto badge = root->tabBar()->viewWithTag(PXMRTVC::kTagTrade + PXMRTVC::kBadgeTagOffset);
+        return badge && !badge->isHidden();
+    };
+    const auto dotShown = [&] { return dots->dotStates().at(PXMMetaTraderVC::kPageHistory); };
+
+    ASSERT_GE(feed().publishQuote("EURUSD", "1.08012", "1.08000"), 1);
+    ASSERT_EQ(book.deals.back().closeType, "SL");
+    waitFor([&] { return badgeShown() && dotShown(); });
+
+    const auto found = shownElements(host::FlowSelector(BundleEx::localized("Trade_Phistory")));
+    ASSERT_FALSE(found.empty());
+    EXPECT_TRUE(ui::EventDriver(CommonKit::keyWindow()->touchDispatcher()).tapAt(found.front().frame.center()));
+    show(PXMRTVC::kTagTrade);
+    const auto closed = PXMHistoryVC::shownClosedDeals();
+    ASSERT_TRUE(closed);
+    waitFor([&] { return closed->dealAt(0) && closed->dealAt(0)->dealId == book.deals.back().dealId; });
+    EXPECT_FALSE(badgeShown());
+    EXPECT_FALSE(dotShown());
+
+    const int listsBefore = requestsTo("/trade/account/list");
+    show(PXMRTVC::kTagHome);
+    EXPECT_FALSE(badgeShown()) << "on Home";
+    show(PXMRTVC::kTagTrade);
+    EXPECT_FALSE(badgeShown()) << "on the Trade tab";
+    EXPECT_FALSE(dotShown());
+    EXPECT_GE(requestsTo("/trade/account/list"), listsBefore + 2) << "each showing loaded the accounts";
+
+    // The broker, told nothing of the reading, still answers the deal unread
+    // when the user signs in again.
+    const int unreadAsked = requestsTo("/trade/query/closePosition/unread");
+    session().logout();
+    show(PXMRTVC::kTagHome);
+    signInAs(kUser);
+    waitFor([&] { return held(7000002) && requestsTo("/trade/query/closePosition/unread") > unreadAsked; });
+    show(PXMRTVC::kTagHome);
+    EXPECT_FALSE(badgeShown()) << "signed in again";
+    EXPECT_FALSE(dotShown());
+
+    waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kUser)); });
+    ASSERT_GE(feed().publishQuote("XAUUSD", "2050.00", "2049.70"), 1);
+    ASSERT_EQ(book.deals.back().closeType, "SL");
+    waitFor([&] { return badgeShown() && dotShown(); });
 }
 
 }  // namespace

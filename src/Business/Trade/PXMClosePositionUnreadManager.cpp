@@ -1,6 +1,7 @@
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
+#include "Business/Trade/DTO/PXMMetaTraderClosePositionDTO.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Request/PXMResponseResult.h"
@@ -8,7 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
+
+// The closed-deal list's page size: the newest page as the list shows it.
+constexpr uint64_t kNewestPageSize = 20;
 
 // The answer's integer, sent as a number or as a decimal text; 0 otherwise.
 int64_t integerValue(const nlohmann::ordered_json& value) {
@@ -32,6 +38,20 @@ bool boolValue(const nlohmann::ordered_json& value) {
     return false;
 }
 
+// Whether the newest page of closed deals, newest first, holds a deal the
+// server closed by itself after readUpTo. A page all of whose deals are newer
+// and that has more after it cannot tell: such a deal may be further on, and
+// then the mark shows.
+bool pageHasUnreadAfter(const PXMResponseResult& page, int64_t readUpTo) {
+    const auto deals = page.records<PXMMetaTraderClosePositionDTO>();
+    const auto newer = [readUpTo](const auto& deal) { return deal->dealId > readUpTo; };
+    if (std::any_of(deals.begin(), deals.end(),
+                    [&newer](const auto& deal) { return newer(deal) && deal->u_show_unread_flags(); })) {
+        return true;
+    }
+    return page.haveNext() && std::all_of(deals.begin(), deals.end(), newer);
+}
+
 }  // namespace
 
 PXMClosePositionUnreadManager& PXMClosePositionUnreadManager::sharedManager() {
@@ -41,6 +61,14 @@ PXMClosePositionUnreadManager& PXMClosePositionUnreadManager::sharedManager() {
         return made;
     }();
     return *manager;
+}
+
+PXMClosePositionUnreadManager::PXMClosePositionUnreadManager(Key) {
+    // The record, and with it the user's id, comes a moment after a sign-in.
+    userInfoObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMUserManager::kUserInfoChangeNotification, nullptr, [this](const core::Notification&) {
+            if (waitingForUser_) request();
+        });
 }
 
 PXMClosePositionUnreadManager::~PXMClosePositionUnreadManager() {
@@ -56,27 +84,56 @@ void PXMClosePositionUnreadManager::setHaveUnread(bool haveUnread) {
 void PXMClosePositionUnreadManager::setLastReadId(int64_t lastReadId) {
     ++readIdChanges_;
     lastReadId_ = lastReadId;
+    if (auto reading = PXMClosedDealsReading::current()) reading->raiseLastReadId(lastReadId);
     core::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification);
+}
+
+void PXMClosePositionUnreadManager::markDealsSeen(int64_t newestDealId) {
+    if (auto reading = PXMClosedDealsReading::current()) reading->raiseSeenDealId(newestDealId);
 }
 
 void PXMClosePositionUnreadManager::request() {
     if (!PXMUserManager::sharedManager().isLogin()) return;
+    const auto reading = PXMClosedDealsReading::current();
+    waitingForUser_ = !reading;
+    if (!reading) return;
     PXMMetaTraderQueryNetwork::getUnreadClosePosition(
-        [unreadSent = unreadChanges_, readIdSent = readIdChanges_](const PXMResponseResult& result) {
+        [reading = *reading, sent = Sent{unreadChanges_, readIdChanges_}](const PXMResponseResult& result) {
             const auto* data = result.rawData();
             if (!result.isSuccess() || !data || !data->is_object()) return;
-            sharedManager().applyAnswer(data->contains("haveUnread") && boolValue(data->at("haveUnread")),
-                                        data->contains("lastReadDealId") ? integerValue(data->at("lastReadDealId")) : 0,
-                                        unreadSent, readIdSent);
+            sharedManager().onAnswer(data->contains("haveUnread") && boolValue(data->at("haveUnread")),
+                                     data->contains("lastReadDealId") ? integerValue(data->at("lastReadDealId")) : 0,
+                                     reading, sent);
         });
 }
 
-void PXMClosePositionUnreadManager::applyAnswer(bool haveUnread, int64_t lastReadId, uint64_t unreadChangesSent,
-                                                uint64_t readIdChangesSent) {
+void PXMClosePositionUnreadManager::onAnswer(bool haveUnread, int64_t lastReadId, const PXMClosedDealsReading& reading,
+                                             Sent sent) {
+    const int64_t readUpTo = reading.readUpTo();
+    // The server's flag counts from its own last-read deal; only a reading
+    // beyond it can have read what the server still calls unread.
+    if (haveUnread && readUpTo > lastReadId) {
+        checkDealsAfter(readUpTo, std::max(lastReadId, reading.lastReadId()), sent);
+        return;
+    }
+    applyAnswer(haveUnread, std::max(lastReadId, reading.lastReadId()), sent);
+}
+
+void PXMClosePositionUnreadManager::checkDealsAfter(int64_t readUpTo, int64_t lastReadId, Sent sent) {
+    PXMMetaTraderQueryNetwork::getClosePositionListFrom(
+        0, 1, kNewestPageSize, 0, PXMResponseResult::modelClass<PXMMetaTraderClosePositionDTO>(),
+        [readUpTo, lastReadId, sent](const PXMResponseResult& page) {
+            // A page that cannot be read leaves the server's word.
+            const bool unread = !page.isSuccess() || !page.isPage() || pageHasUnreadAfter(page, readUpTo);
+            sharedManager().applyAnswer(unread, lastReadId, sent);
+        });
+}
+
+void PXMClosePositionUnreadManager::applyAnswer(bool haveUnread, int64_t lastReadId, Sent sent) {
     auto& center = core::NotificationCenter::defaultCenter();
-    if (unreadChanges_ == unreadChangesSent) haveUnread_ = haveUnread;
+    if (unreadChanges_ == sent.unreadChanges) haveUnread_ = haveUnread;
     center.post(kClosePositionChangedNotification);
-    if (readIdChanges_ == readIdChangesSent) lastReadId_ = lastReadId;
+    if (readIdChanges_ == sent.readIdChanges) lastReadId_ = lastReadId;
     center.post(kClosePositionChangedNotification);
 }
 
@@ -95,6 +152,7 @@ void PXMClosePositionUnreadManager::forget() {
     // account does not bring its values back.
     ++unreadChanges_;
     ++readIdChanges_;
+    waitingForUser_ = false;
     haveUnread_ = false;
     lastReadId_ = 0;
     core::NotificationCenter::defaultCenter().post(kClosePositionChangedNotification);

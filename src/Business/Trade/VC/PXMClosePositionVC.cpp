@@ -5,6 +5,7 @@
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/Trade/VC/PXMClosePositionDetailVC.h"
+#include "Business/Trade/VC/PXMHistoryVC.h"
 #include "Business/Trade/VC/PXMTradeListCache.h"
 #include "Business/Trade/VW/Close/PXMClosePositionProtectionTableViewCell.h"
 #include "Business/Trade/VW/Close/PXMClosePositionUnreadTableViewCell.h"
@@ -15,6 +16,8 @@
 #include "core/WeakSelf.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/table/TableView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +57,20 @@ void PXMClosePositionVC::viewDidAppear(bool animated) {
 
 void PXMClosePositionVC::p_handleClosePositionChanged() {
     if (const auto& table = tableView()) table->reloadData();
+    noteShownDeals();
+}
+
+void PXMClosePositionVC::didShowAnswer() { noteShownDeals(); }
+
+void PXMClosePositionVC::noteShownDeals() {
+    if (PXMHistoryVC::shownClosedDeals().get() != this) return;
+    int64_t newest = 0;
+    for (const auto& record : dataSourceArray()) {
+        if (const auto deal = std::dynamic_pointer_cast<const PXMMetaTraderClosePositionDTO>(record)) {
+            newest = std::max(newest, deal->dealId);
+        }
+    }
+    if (newest > 0) PXMClosePositionUnreadManager::sharedManager().markDealsSeen(newest);
 }
 
 std::shared_ptr<const PXMMetaTraderClosePositionDTO> PXMClosePositionVC::dealAt(int row) const {

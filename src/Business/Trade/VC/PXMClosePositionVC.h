@@ -10,8 +10,10 @@ struct PXMMetaTraderClosePositionDTO;
 // loss-protected deal has the taller protection row, which shows its
 // unread state by a message mark. Opening a deal pushes its detail and
 // raises the last-read id to it when it is newer (never lowering it); the
-// rows follow every change of the unread state without a request. Every
-// appearance refreshes the list from page 1.
+// rows follow every change of the unread state without a request. What the
+// list shows while the user looks at it counts as seen, so that the read
+// marks stay off for those deals. Every appearance refreshes the list from
+// page 1.
 class PXMClosePositionVC : public PXMTradeHistoryListVC {
 public:
     ~PXMClosePositionVC() override;
@@ -39,7 +41,11 @@ protected:
     void storeRecords(const std::string& accountId) override;
     std::shared_ptr<PXMPageLoadConfig> emptyState() override;
     double skeletonRowHeight() const override;
+    void didShowAnswer() override;
 
 private:
+    // While the user looks at the list: its deals have been seen.
+    void noteShownDeals();
+
     core::NotificationCenter::Token closePositionObserver_;
 };

@@ -74,6 +74,7 @@ void PXMTradeHistoryListVC::loadListData() {
                  self.processNetworkResponse(result, nullptr, self.emptyState(), failed);
                  if (result.isSuccess()) {
                      self.storeRecords(accountId);
+                     self.didShowAnswer();
                  } else if (page > 1) {
                      // The failed page stays the next one, and scrolling to the end asks for it again.
                      self.setPageNo(page - 1);

@@ -41,6 +41,8 @@ protected:
     virtual void storeRecords(const std::string& accountId) = 0;
     virtual std::shared_ptr<PXMPageLoadConfig> emptyState() = 0;
     virtual double skeletonRowHeight() const = 0;
+    // A successful answer's rows are on screen.
+    virtual void didShowAnswer() {}
 
 private:
     void showCurrentAccount();
