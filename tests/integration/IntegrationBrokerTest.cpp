@@ -104,7 +104,9 @@ void IntegrationBrokerTest::SetUp() {
     auto& defaults = core::UserDefaults::standard();
     const auto stored = defaults.dictionaryRepresentation();
     for (const auto& item : stored.items()) {
-        if (item.key().starts_with(PXMClosedDealsReading::kClosedDealsReadingKey)) defaults.removeObjectForKey(item.key());
+        if (item.key().starts_with(PXMClosedDealsReading::kClosedDealsReadingKey)) {
+            defaults.removeObjectForKey(item.key());
+        }
     }
 }
 
