@@ -213,14 +213,13 @@ TEST_F(LiveRoomIntegrationTest, TheInputBarRidesOnTheKeyboard) {
 
     ASSERT_TRUE(driver.tap(*room->inputView()->emojiB()));
     settle();
-    ASSERT_TRUE(room->inputView()->showsExpressionKeyboard());
     const auto& keys = PXMExpressionKeyboard::sharedPointer();
     ASSERT_TRUE(keys->superview());
     const double keysTop = keys->convertRectTo(keys->bounds(), nullptr).minY();
     EXPECT_LT(keysTop, windowHeight - 100);
     EXPECT_NEAR(barBottom(*room), keysTop, 0.5) << "on the expression keys, not under them";
 
-    room->inputView()->input()->resignFirstResponder();
+    ASSERT_TRUE(driver.tap(*room->inputView()->emojiB()));
     settle();
     EXPECT_DOUBLE_EQ(barBottom(*room), windowHeight) << "back at the foot";
 }
@@ -258,8 +257,7 @@ TEST_F(LiveRoomIntegrationTest, TheExpressionKeyboardIsWorkedByTaps) {
     ASSERT_TRUE(customTab);
     ASSERT_TRUE(driver.tap(*customTab));
     settle();
-    ASSERT_TRUE(input->isFirstResponder()) << "the custom tab keeps the keyboard up";
-    ASSERT_TRUE(room->inputView()->showsExpressionKeyboard());
+    ASSERT_TRUE(keys->superview()) << "the custom tab keeps the keyboard up";
     EXPECT_TRUE(keys->sendB()->superview()->isHidden());
     const auto expression = cell(*keys->expressCollection(), 3);
     ASSERT_TRUE(expression);
@@ -268,11 +266,18 @@ TEST_F(LiveRoomIntegrationTest, TheExpressionKeyboardIsWorkedByTaps) {
     settle();
     EXPECT_EQ(contents(*chat).back(), "[emo&3;]");
     // As after every send, the room has cleared the field and ended the editing.
-    EXPECT_FALSE(input->isFirstResponder());
+    EXPECT_FALSE(room->inputView()->hiddenInput()->isFirstResponder());
+    EXPECT_FALSE(keys->superview());
 
+    // In this room viewers type freely: the field brings up the letters, and
+    // the expressions come back only through their button.
     ASSERT_TRUE(driver.tap(*input));
     settle();
-    ASSERT_TRUE(room->inputView()->showsExpressionKeyboard());
+    ASSERT_TRUE(input->isFirstResponder());
+    EXPECT_FALSE(keys->superview()) << "the system keyboard, not the expressions";
+    ASSERT_TRUE(driver.tap(*room->inputView()->emojiB()));
+    settle();
+    ASSERT_TRUE(keys->superview());
     EXPECT_TRUE(keys->sendB()->superview()->isHidden()) << "the keyboard keeps its tab";
     ASSERT_TRUE(driver.tap(*cell(*keys->expressTypeCollection(), 0)));
     settle();
@@ -287,7 +292,6 @@ TEST_F(LiveRoomIntegrationTest, TheExpressionKeyboardIsWorkedByTaps) {
     ASSERT_TRUE(driver.tap(*keys->sendB()));
     waitFor([&chat, earlier] { return chat->chatDatas()->size() == earlier + 2; });
     EXPECT_EQ(contents(*chat).back(), second);
-    input->resignFirstResponder();
     settle();
 }
 

@@ -16,7 +16,10 @@
 #include "Info/PXMRTVC.h"
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerUsers.h"
+#include "net/HttpTask.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/controller/TabBar.h"
+#include "ui/controller/TabBarButton.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/kit/DotBadge.h"
@@ -138,6 +141,59 @@ TEST_F(MeTabIntegrationTest, EachUserSeesTheFundsRowOfTheirAccounts) {
         PXMUserManager::sharedManager().logout();
         core::RunLoop::main().drain();
     }
+}
+
+// The sample user's one-time VIP notice comes with the user information,
+// while the person may be reaching for the tab bar already: the tap made at
+// once opens the tab it was aimed at, and the notice is told on the Me tab's
+// next showing, once the screen has been still, and then never again.
+TEST_F(MeTabIntegrationTest, TheVipNoticeLetsATapMadeAtOnceThroughAndIsToldOnceAfterwards) {
+    const std::string notice = BundleEx::localized("Vip_Trial_True_Tip");
+    const auto me = openMeAs(TestBrokerUsers::kSampleEmail);
+    ASSERT_NE(me, nullptr);
+    waitFor([] { return requestsTo("/user/info") > 0 && net::HttpTask::runningCount() == 0; });
+    core::RunLoop::main().drain();
+    // As long after the answer as a person takes to reach the tab bar.
+    advance(400);
+    core::RunLoop::main().drain();
+    ui::EventDriver driver(scene_.window()->touchDispatcher());
+    const auto& buttons = root()->tabBar()->buttons();
+    const auto& tabs = root()->viewControllers();
+    const auto indexOf = [&tabs, this](int tag) {
+        const std::shared_ptr<ui::ViewController> tab = root()->navigationControllerWithTag(tag);
+        return static_cast<std::size_t>(std::find(tabs.begin(), tabs.end(), tab) - tabs.begin());
+    };
+    const std::size_t trade = indexOf(PXMRTVC::kTagTrade);
+    const std::size_t mine = indexOf(PXMRTVC::kTagMe);
+    ASSERT_LT(trade, buttons.size());
+    ASSERT_LT(mine, buttons.size());
+
+    ASSERT_TRUE(driver.tap(*buttons[trade]));
+    scene_.window()->layoutIfNeeded();
+    EXPECT_EQ(root()->selectedIndex(), trade) << "the tap opened the Trade tab";
+    advance(2 * PXMUserVC::kVipNoticeStillMs);
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(isShown(notice)) << "not over another tab";
+
+    ASSERT_TRUE(driver.tap(*buttons[mine]));
+    for (int step = 0; step < 12 && !isShown(notice); ++step) {
+        advance(PXMUserVC::kVipNoticeStillMs / 4);
+        core::runUntil([&notice] { return isShown(notice); }, PXMUserVC::kVipNoticeStillMs / 4);
+    }
+    ASSERT_TRUE(isShown(notice)) << "told once the Me tab shows again";
+    closeVipTrialNotice();
+    advance(PXMUserVC::kVipNoticeStillMs);
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(isShown(notice));
+
+    ASSERT_TRUE(driver.tap(*buttons[trade]));
+    const int asked = requestsTo("/user/info");
+    ASSERT_TRUE(driver.tap(*buttons[mine]));
+    waitFor([asked] { return requestsTo("/user/info") > asked && net::HttpTask::runningCount() == 0; });
+    core::RunLoop::main().drain();
+    advance(2 * PXMUserVC::kVipNoticeStillMs);
+    core::RunLoop::main().drain();
+    EXPECT_FALSE(isShown(notice)) << "told only once";
 }
 
 TEST_F(MeTabIntegrationTest, SigningOutFromTheSettingsLeavesTheSignedOutPageAndNoneOfTheUsersItems) {

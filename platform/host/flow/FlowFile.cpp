@@ -296,6 +296,9 @@ private:
             if (value.IsMap() && value["fullyShown"]) step.fullyShown = boolean(value["fullyShown"]);
             return requireSelector(step, value);
         case FlowCommand::assertNotVisible:
+            selectorInStep(step, value, {"during"});
+            if (value.IsMap() && value["during"]) step.duringMs = integer(value["during"], 1);
+            return requireSelector(step, value);
         case FlowCommand::copyTextFrom:
             selectorInStep(step, value);
             return requireSelector(step, value);

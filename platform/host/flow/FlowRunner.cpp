@@ -339,7 +339,10 @@ void FlowRunner::execute(const FlowStep& step) {
     case FlowCommand::scroll: return scrollOnce(FlowDirection::down);
     case FlowCommand::scrollUntilVisible: return scrollUntilVisible(step);
     case FlowCommand::assertVisible: return assertVisible(step);
-    case FlowCommand::assertNotVisible: return waitFor(step, false, kFindTimeoutMs);
+    case FlowCommand::assertNotVisible:
+        waitFor(step, false, kFindTimeoutMs);
+        if (step.duringMs) stayAway(step, *step.duringMs);
+        return;
     case FlowCommand::extendedWaitUntil: return waitFor(step, step.visible, step.timeoutMs.value_or(kFindTimeoutMs));
     case FlowCommand::waitForAnimationToEnd: return settle(step.timeoutMs.value_or(kSettleTimeoutMs));
     case FlowCommand::copyTextFrom: return copyText(step);
@@ -590,6 +593,15 @@ void FlowRunner::waitFor(const FlowStep& step, bool visible, int64_t timeoutMs) 
     }
     const auto found = step.selector->find(screen());
     throw FlowRunnerFailure(step.selector->description() + " is still on screen after " + std::to_string(timeoutMs) +
+                            " ms: " + (found.empty() ? std::string() : describeElement(found.front())));
+}
+
+// What a person watches for a while: the element, once gone, must not come
+// back on screen at any look in that time.
+void FlowRunner::stayAway(const FlowStep& step, int64_t duringMs) {
+    if (!waitUntil([&] { return isShown(*step.selector); }, duringMs)) return;
+    const auto found = step.selector->find(screen());
+    throw FlowRunnerFailure(step.selector->description() + " came on screen within " + std::to_string(duringMs) +
                             " ms: " + (found.empty() ? std::string() : describeElement(found.front())));
 }
 

@@ -97,6 +97,7 @@ private:
     void watchForNextAssertion();
     bool wasSeenEarly(const FlowStep& step) const;
     void waitFor(const FlowStep& step, bool visible, int64_t timeoutMs);
+    void stayAway(const FlowStep& step, int64_t duringMs);
     void copyText(const FlowStep& step);
     // Clicks the latest notification shown whose title or body is the text
     // (or matches it as a pattern), as a person clicks it on the desktop.

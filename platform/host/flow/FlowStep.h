@@ -66,6 +66,8 @@ struct FlowStep {
     // Characters to erase (none: the whole text), or times to repeat.
     std::optional<int> count;
     std::optional<int64_t> timeoutMs;
+    // assertNotVisible: once gone, the element must stay away this long.
+    std::optional<int64_t> duringMs;
     // assertVisible: the text must show whole.
     bool fullyShown = false;
     // drag: the finger stays down where it was moved to until the next touch.

@@ -86,7 +86,11 @@ void CategoryTitleImageCell::loadImage(const CategoryTitleImageCellModel& model)
         return;
     }
     const auto& wanted = model.selected ? model.selectedImageInfo : model.imageInfo;
-    if (!wanted || wanted == currentImageInfo_) return;
+    if (!wanted) {
+        clearImage();
+        return;
+    }
+    if (wanted == currentImageInfo_) return;
     currentImageInfo_ = wanted;
     model.loadImageBlock(*imageView_, *wanted);
 }
@@ -101,6 +105,10 @@ void CategoryTitleImageCell::loadImageByName(const CategoryTitleImageCellModel& 
             url = model.selectedImageURL;
         }
     }
+    if (!name && !url) {
+        clearImage();
+        return;
+    }
     if (name && name != currentImageName_) {
         currentImageName_ = name;
         imageView_->setImage(Image::named(*name));
@@ -113,6 +121,13 @@ void CategoryTitleImageCell::loadImageByName(const CategoryTitleImageCellModel& 
 
 void CategoryTitleImageCell::prepareForReuse() {
     CategoryTitleCell::prepareForReuse();
+    clearImage();
+}
+
+// A cell given another item, reused or reloaded in place, must not go on
+// drawing the picture of the one before.
+void CategoryTitleImageCell::clearImage() {
+    if (imageView_) imageView_->setImage(nullptr);
     currentImageInfo_.reset();
     currentImageName_.reset();
     currentImageURL_.reset();

@@ -19,7 +19,30 @@ constexpr double kMessageCornerRadius = 4;
 // what lies beneath until it is dismissed.
 void letTouchesThrough(ui::ProgressHUD& hud, bool through) { hud.setUserInteractionEnabled(!through); }
 
+// The message on screen now, on whichever view it was shown.
+std::weak_ptr<ui::ProgressHUD>& shownMessage() {
+    static std::weak_ptr<ui::ProgressHUD> hud;
+    return hud;
+}
+
+const ui::View& rootOf(const ui::View& view) {
+    const ui::View* top = &view;
+    while (const auto parent = top->superview()) top = parent.get();
+    return *top;
+}
+
+// A window shows one message at a time: a new one, on this view or another,
+// takes the place of the one showing at once (also of one fading out), so two
+// boxes never stand over each other.
+void replaceShownMessage(const std::shared_ptr<ui::ProgressHUD>& hud) {
+    const auto shown = shownMessage().lock();
+    if (shown && shown != hud && shown->superview() && &rootOf(*shown) == &rootOf(*hud)) shown->hideAnimated(false);
+    shownMessage() = hud;
+}
+
 void showLoadingIndicator(ui::ProgressHUD& hud) {
+    // The box now guards a request; it is no message for another to replace.
+    if (shownMessage().lock().get() == &hud) shownMessage().reset();
     letTouchesThrough(hud, false);
     if (const auto indicator = hud.activityIndicator()) {
         indicator->setStyle(ui::ActivityIndicator::Style::large);
@@ -43,6 +66,7 @@ std::shared_ptr<ui::ProgressHUD> hudForView(ui::View& view) {
 
 void showHUDMessage(ui::View& view, const std::string& text) {
     const auto hud = hudForView(view);
+    replaceShownMessage(hud);
     hud->setMode(ui::ProgressHUD::Mode::text);
     letTouchesThrough(*hud, true);
     const auto& label = hud->label();
@@ -60,6 +84,7 @@ void showHUDMessage(ui::View& view, const std::string& text) {
 
 void showHUDSuccess(ui::View& view, const std::optional<std::string>& text) {
     const auto hud = hudForView(view);
+    replaceShownMessage(hud);
     hud->setMode(ui::ProgressHUD::Mode::customView);
     letTouchesThrough(*hud, true);
     const ui::ImagePtr tick = zt_imageTintedWithColor(ui::Image::named("icon_hud_checkmark"), ui::Color::white());

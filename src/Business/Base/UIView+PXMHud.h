@@ -10,7 +10,9 @@
 // The HUD of any view in its three looks: a short text message, a success
 // tick and a loading spinner. A view shows one HUD at a time: every call
 // takes over the HUD already on the view, keeping its look and any hide
-// already scheduled unless the call sets them anew.
+// already scheduled unless the call sets them anew. A window shows one
+// message at a time: a text message or a success tick takes the place of
+// the one showing in the same window at once, whichever view it was on.
 
 // Seconds a text message or a success tick stays.
 inline constexpr double kPXMHudShowDuration = 2;

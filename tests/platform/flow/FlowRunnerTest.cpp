@@ -557,6 +557,34 @@ TEST_F(FlowRunnerTest, AMessageShownWhileAStepWaitsForSomethingToGoCountsAsSeenB
     }
 }
 
+// A mark that comes back some seconds after a tap, as a refresh brings it:
+// assertNotVisible with during watches for that long, and fails when it shows
+// within the time, wherever the step began.
+TEST_F(FlowRunnerTest, AssertNotVisibleDuringFailsWhenTheElementComesBackInThatTime) {
+    struct Case {
+        std::string steps;
+        bool passes;
+    };
+    const std::vector<Case> cases = {
+        {"- tapOn: Sign in\n- assertNotVisible: Mark\n", true},
+        {"- tapOn: Sign in\n- assertNotVisible: {text: Mark, during: 5000}\n", false},
+        {"- tapOn: Sign in\n- assertNotVisible: {text: Mark, during: 2000}\n", true},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.steps);
+        FlowFixtureScreen screen;
+        const auto mark = screen.label("Mark", {20, 600, 200, 30});
+        mark->setHidden(true);
+        screen.button->addTarget(
+            [mark](ui::Control&) { core::dispatchAfter(3000, [mark] { mark->setHidden(false); }); },
+            ui::ControlEvents::touchUpInside);
+        report.str("");
+        EXPECT_EQ(run(testCase.steps, screen), testCase.passes ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+        advance(5000);
+    }
+}
+
 TEST_F(FlowRunnerTest, LaunchOptionsReachTheApplicationAndTheReportKeepsThePasswordOut) {
     using Notifications = host::FlowLaunch::Notifications;
     struct Case {

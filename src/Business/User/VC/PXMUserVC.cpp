@@ -45,6 +45,7 @@
 #include "core/WeakSelf.h"
 #include "ui/controls/Label.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/event/TouchDispatcher.h"
 #include "ui/kit/DotBadge.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
@@ -395,18 +396,44 @@ void PXMUserVC::p_updateUserInfo() {
     PXMUserManager::updateUserInfoOnCompletionBlock(core::weakCallback(
         this, [](PXMUserVC& self, const std::shared_ptr<const PXMUserDTO>& user, bool success) {
             if (!success || !user || self.presentedViewController()) return;
-            auto& defaults = core::UserDefaults::standard();
-            const std::string vipKey = JoinUserIDAfterLastCharacter(kVipKey);
-            const std::string trialKey = JoinUserIDAfterLastCharacter(kTrialVipKey);
+            const auto& defaults = core::UserDefaults::standard();
             const double now = double(core::RunLoop::main().clock().wallMs()) / 1000.0;
-            const auto notice =
-                PXMUserNoticeRules::vipNotice(defaults.boolForKey(vipKey), defaults.integerForKey(trialKey), *user, now);
+            const auto notice = PXMUserNoticeRules::vipNotice(
+                defaults.boolForKey(JoinUserIDAfterLastCharacter(kVipKey)),
+                defaults.integerForKey(JoinUserIDAfterLastCharacter(kTrialVipKey)), *user, now);
             if (!notice) return;
-            if (notice->trialNotice) defaults.setInteger(*notice->trialNotice, trialKey);
-            self.showNotice(BundleEx::localized(notice->key),
-                            {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_IKnow"), 1)});
-            defaults.setBool(user->vip, vipKey);
+            self.vipNotice_ = PendingVipNotice{*notice, user->vip};
+            self.showVipNoticeWhenStill(ui::TouchDispatcher::dispatchSerial());
         }));
+}
+
+// The answer comes while the person may already be reaching for something
+// on the page: a notice put up then would take that tap on its dim
+// background and go unread. It waits until no touch has come for a while.
+void PXMUserVC::showVipNoticeWhenStill(uint64_t touchesSeen) {
+    core::dispatchAfter(kVipNoticeStillMs, core::weakCallback(this, [touchesSeen](PXMUserVC& self) {
+                            const uint64_t touches = ui::TouchDispatcher::dispatchSerial();
+                            if (touches != touchesSeen) {
+                                self.showVipNoticeWhenStill(touches);
+                                return;
+                            }
+                            self.showVipNotice();
+                        }));
+}
+
+// Told only once it shows: a person who left the page first is told when
+// it next appears, since its answer brings the same notice again.
+void PXMUserVC::showVipNotice() {
+    if (!vipNotice_ || !window() || presentedViewController()) return;
+    const PendingVipNotice pending = *vipNotice_;
+    vipNotice_.reset();
+    auto& defaults = core::UserDefaults::standard();
+    if (pending.notice.trialNotice) {
+        defaults.setInteger(*pending.notice.trialNotice, JoinUserIDAfterLastCharacter(kTrialVipKey));
+    }
+    showNotice(BundleEx::localized(pending.notice.key),
+               {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_IKnow"), 1)});
+    defaults.setBool(pending.vip, JoinUserIDAfterLastCharacter(kVipKey));
 }
 
 void PXMUserVC::handleCashBonusExpired() {

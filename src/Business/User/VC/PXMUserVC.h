@@ -7,8 +7,10 @@
 #include "Business/User/Bonus/DTO/PXMUserBonusDTO.h"
 #include "Business/User/DTO/PXMBannerDTO.h"
 #include "Business/User/DTO/PXMCommonMenuDTO.h"
+#include "Business/User/VC/PXMUserNoticeRules.h"
 #include "core/NotificationCenter.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +47,9 @@ public:
     static constexpr const char* kVipKey = "kVipKey";
     static constexpr const char* kTrialVipKey = "kTrialVipKey";
     static constexpr const char* kCashExpiredKey = "kCashExpiredKey";
+    // How long the screen must have been free of touches before the VIP
+    // notice comes up.
+    static constexpr int64_t kVipNoticeStillMs = 1500;
 
     PXMUserVC();
     ~PXMUserVC() override;
@@ -107,6 +112,8 @@ private:
     void onHeaderAction(unsigned action);
     void onPullDown();
     void showNotice(const std::string& content, PXMAlertVW::Actions actions);
+    void showVipNoticeWhenStill(uint64_t touchesSeen);
+    void showVipNotice();
     // Loads the personal agent into userAgentInfo_; completion only on success.
     void requestUserAgentInfo(std::function<void()> completion);
     void p_onUserAgentAction();
@@ -126,5 +133,12 @@ private:
     // The agent the header's button opens, shared with the agent page.
     std::shared_ptr<PXMUserAgentInfoDTO> userAgentInfo_;
     bool showGroupDot_ = false;
+    // The VIP notice that came with the user information and waits to show,
+    // with the VIP state it tells of.
+    struct PendingVipNotice {
+        PXMUserNoticeRules::VipNotice notice;
+        bool vip = false;
+    };
+    std::optional<PendingVipNotice> vipNotice_;
     core::NotificationCenter::Token locationObserver_;
 };

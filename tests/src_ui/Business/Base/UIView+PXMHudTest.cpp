@@ -160,6 +160,57 @@ TEST_F(PXMHudTest, DismissRemovesTheHudAtOnceAndIsHarmlessWithoutOne) {
     EXPECT_TRUE(view->subviews().empty());
 }
 
+// A window shows one message: a new one, on the same view or another, takes
+// the place of the one showing at once; a loading box and the messages of
+// another window stay.
+TEST_F(PXMHudTest, ANewMessageReplacesTheOneShowingOnAnyViewOfTheWindow) {
+    const auto other = std::make_shared<ui::View>(Rect(0, 0, 375, 700));
+    window->view()->addSubview(other);
+    const std::function<void(ui::View&)> shows[] = {
+        [](ui::View& on) { showHUDMessage(on, "Refused"); },
+        [](ui::View& on) { showHUDSuccess(on, std::string("Completed")); },
+    };
+    for (const auto& first : shows) {
+        for (const auto& second : shows) {
+            first(*view);
+            const auto shown = ProgressHUD::HUDForView(*view);
+            ASSERT_NE(shown, nullptr);
+            second(*other);
+            EXPECT_EQ(ProgressHUD::HUDForView(*view), nullptr) << "the first message has gone at once";
+            EXPECT_EQ(shown->superview(), nullptr);
+            EXPECT_NE(ProgressHUD::HUDForView(*other), nullptr);
+            advance(kMessageLifeMs);
+        }
+    }
+
+    // One fading out goes at once too, on its own view as on another.
+    for (const auto& next : {view, other}) {
+        showHUDMessage(*view, "Completed");
+        const auto fading = ProgressHUD::HUDForView(*view);
+        advance(2000 + 50);
+        ASSERT_TRUE(fading->hasFinished());
+        ASSERT_NE(fading->superview(), nullptr) << "still fading";
+        showHUDMessage(*next, "Refused");
+        EXPECT_EQ(fading->superview(), nullptr);
+        advance(kMessageLifeMs);
+    }
+
+    showHUDLoading(*view);
+    showHUDMessage(*other, "Refused");
+    EXPECT_NE(ProgressHUD::HUDForView(*view), nullptr) << "a request under way keeps its box";
+    dismissHUDLoading(*view);
+    advance(kMessageLifeMs);
+
+    const auto elsewhere = std::make_shared<ui::Window>();
+    const auto away = std::make_shared<ui::View>(Rect(0, 0, 375, 700));
+    elsewhere->view()->addSubview(away);
+    showHUDMessage(*away, "Elsewhere");
+    showHUDMessage(*view, "Here");
+    EXPECT_NE(ProgressHUD::HUDForView(*away), nullptr) << "another window keeps its message";
+    EXPECT_NE(ProgressHUD::HUDForView(*view), nullptr);
+    advance(kMessageLifeMs);
+}
+
 TEST_F(PXMHudTest, ClassFormsUseTheKeyWindow) {
     showHUDMessage("Session expired");
     const auto hud = ProgressHUD::HUDForView(*window->view());

@@ -85,9 +85,8 @@ void PXMMarketWarningAddVC::answered(const PXMResponseResult& result, bool limit
     ui::View& root = *view();
     if (result.isSuccess()) {
         dismissHUDLoading(root);
-        // The message stays over the alert list below, which the pop reveals: on the list's own view, so
-        // that the list's next message (a swipe deleting an alert at once) takes its place instead of
-        // showing a second one beside it.
+        // The message stays over the alert list below, which the pop reveals: on the form's own view it
+        // would leave the screen with the form.
         const auto navigation = navigationController();
         const auto below = screenBelow();
         showHUDSuccess(below ? *below->view() : root, BundleEx::localized("Record_Status_SUCCESS"));

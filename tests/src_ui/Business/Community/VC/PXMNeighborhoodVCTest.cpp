@@ -100,24 +100,41 @@ TEST_F(PXMNeighborhoodVCTest, ALinkPicksThePageByItsKeyAndAnUnknownKeyKeepsThePa
     }
 }
 
+// What the bar's cells draw, not what the bar was given: each poll of the
+// live index reloads the bar, and a cell that drew the mark and is given
+// another title, or a stream that ended, must show no picture.
 TEST_F(PXMNeighborhoodVCTest, TheOnAirPictureStandsAboveTheLiveTitleOnlyWhileAStreamIsLiving) {
     open("vexlin://qzr/app/main?tab=community");
-    const auto images = [this] { return bar()->imageInfoArray; };
+    const std::string live = BundleEx::localized("Living_Live_Stream");
+    const auto titlesWithAPicture = [this] {
+        scene.window()->layoutIfNeeded();
+        std::vector<std::string> marked;
+        for (const auto& cell : bar()->collectionView()->visibleCells()) {
+            const auto shown = std::dynamic_pointer_cast<ui::CategoryTitleImageCell>(cell);
+            if (shown && !shown->imageView()->isHidden() && shown->imageView()->image()) {
+                marked.push_back(shown->titleLabel()->text());
+            }
+        }
+        return marked;
+    };
+    const std::vector<std::string> onAir{live};
     const struct {
         std::optional<std::string> status;
-        std::vector<std::string> images;
-    } cases[] = {{"LIVING", {"", PXMNeighborhoodVC::kOnLiveImage, "", "", ""}},
-                 {"NOTICE", {"", "", "", "", ""}},
-                 {"living", {"", "", "", "", ""}},
-                 {"LIVING", {"", PXMNeighborhoodVC::kOnLiveImage, "", "", ""}},
-                 {std::nullopt, {"", "", "", "", ""}}};
+        std::vector<std::string> marked;
+    } cases[] = {{"LIVING", onAir}, {"LIVING", onAir}, {"NOTICE", {}}, {"living", {}},
+                 {"LIVING", onAir}, {"LIVING", onAir}, {std::nullopt, {}}};
     for (const auto& c : cases) {
         PXMLiveStreamManagerTestAccess::setIndexInfo(c.status ? std::optional(index(*c.status)) : std::nullopt);
-        EXPECT_EQ(images(), c.images) << c.status.value_or("no record");
-        EXPECT_EQ(community()->isOnLive(), c.images[1] == PXMNeighborhoodVC::kOnLiveImage);
+        EXPECT_EQ(titlesWithAPicture(), c.marked) << c.status.value_or("no record");
+        EXPECT_EQ(community()->isOnLive(), !c.marked.empty());
         EXPECT_EQ(bar()->imageTypes,
                   std::vector<int>(5, static_cast<int>(ui::CategoryTitleImageType::topImage)));
     }
+    // A page change reloads the cells with their selected pictures.
+    community()->selectTab(3);
+    advance(kTransitionMs);
+    PXMLiveStreamManagerTestAccess::setIndexInfo(index("LIVING"));
+    EXPECT_EQ(titlesWithAPicture(), onAir);
 }
 
 // On the tab's picture, whether the live title's letters stay clear of the

@@ -371,7 +371,7 @@ TEST_F(LiveRoomViewsTest, MarketCardsAndTheEmptyCellTakeTheirSizes) {
 // The keyboard a viewer gets: the expression keyboard in a room closed to
 // free typing, the system one for the host or in an open room; the
 // expression button brings the expression keyboard in and takes it out
-// again, and the field keeps its text.
+// again, and the field keeps its text and its own keyboard.
 TEST_F(LiveRoomViewsTest, KeyboardChoiceFollowsHostAndRoom) {
     const auto bar = PXMLiveStreamConversationRoomInputVW::create();
     window->view()->addSubview(bar);
@@ -384,14 +384,24 @@ TEST_F(LiveRoomViewsTest, KeyboardChoiceFollowsHostAndRoom) {
     EXPECT_FALSE(bar->showsExpressionKeyboard());
 
     bar->setBanStatus(true);
+    const auto& keys = PXMExpressionKeyboard::sharedPointer();
     ASSERT_TRUE(driver->tap(*bar->input()));
     ASSERT_TRUE(driver->typeText("Gold"));
     ASSERT_TRUE(driver->tap(*bar->emojiB()));
-    EXPECT_TRUE(bar->showsExpressionKeyboard());
-    EXPECT_TRUE(bar->input()->isFirstResponder());
+    EXPECT_TRUE(keys->superview()) << "the expressions come in";
+    EXPECT_TRUE(bar->hiddenInput()->isFirstResponder());
     ASSERT_TRUE(driver->tap(*bar->emojiB()));
-    EXPECT_FALSE(bar->showsExpressionKeyboard());
+    EXPECT_FALSE(keys->superview()) << "and go again";
     EXPECT_EQ(bar->input()->text(), "Gold");
+
+    // The field itself keeps the system keyboard, whatever the button did.
+    ASSERT_TRUE(driver->tap(*bar->emojiB()));
+    ASSERT_TRUE(driver->tap(*bar->input()));
+    EXPECT_TRUE(bar->input()->isFirstResponder());
+    EXPECT_FALSE(bar->showsExpressionKeyboard());
+    EXPECT_FALSE(keys->superview()) << "letters, not expressions";
+    ASSERT_TRUE(driver->typeText("!"));
+    EXPECT_EQ(bar->input()->text(), "Gold!");
 }
 
 // Worked by taps: emoji are typed into the field (past the typing rule), a

@@ -15,6 +15,7 @@
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/TextField.h"
 #include "ui/controller/ViewController.h"
 
 #include <algorithm>
@@ -70,6 +71,10 @@ void PXMLiveStreamConversationRoomInputVW::setupViews() {
     addSubview(container_);
     input_ = makeChatField(std::static_pointer_cast<PXMLiveStreamConversationRoomInputVW>(shared_from_this()));
     container_->addSubview(input_);
+    hiddenInput_ = std::make_shared<ui::TextField>();
+    hiddenInput_->setHidden(true);
+    hiddenInput_->setInputView(PXMExpressionKeyboard::sharedPointer());
+    container_->addSubview(hiddenInput_);
     emojiB_ = std::make_shared<ui::Button>();
     emojiB_->setImage(ui::Image::named("icon_living_emoji"), ui::ControlState::normal);
     emojiB_->setIdentifier("expressions");
@@ -123,15 +128,16 @@ void PXMLiveStreamConversationRoomInputVW::p_chooseKeyboard() {
     input_->setInputView(expressionsOnly ? PXMExpressionKeyboard::sharedPointer() : nullptr);
 }
 
-// The expression keyboard comes in or goes, and the field keeps its text.
+// The expression keyboard comes in or goes through the hidden field, so the
+// visible field keeps its own keyboard and its text: a later tap on it brings
+// up the keys it was given, not the expressions.
 void PXMLiveStreamConversationRoomInputVW::emojiAction() {
-    const bool expressionsOnly = !isHoster_ && !banStatus_;
-    const bool wasEditing = input_->isFirstResponder();
-    const bool showExpressions = expressionsOnly || !(wasEditing && showsExpressionKeyboard());
+    if (hiddenInput_->isFirstResponder()) {
+        hiddenInput_->resignFirstResponder();
+        return;
+    }
     PXMExpressionKeyboard::keyboard().setInputResponder(input_);
-    if (wasEditing) input_->resignFirstResponder();
-    input_->setInputView(showExpressions ? PXMExpressionKeyboard::sharedPointer() : nullptr);
-    if (showExpressions || wasEditing) input_->becomeFirstResponder();
+    hiddenInput_->becomeFirstResponder();
 }
 
 void PXMLiveStreamConversationRoomInputVW::layoutSubviews() {

@@ -12,6 +12,7 @@ class PXMActionDisabledTextField;
 namespace ui {
 class Button;
 class Label;
+class TextField;
 class ViewController;
 }  // namespace ui
 
@@ -59,8 +60,11 @@ public:
     const std::shared_ptr<PXMActionDisabledTextField>& input() const { return input_; }
     const std::shared_ptr<ui::Button>& likeB() const { return likeB_; }
     const std::shared_ptr<ui::Button>& answerB() const { return answerB_; }
+    // The hidden second responder that the expression button brings in and
+    // takes out; the expressions it shows type into input.
+    const std::shared_ptr<ui::TextField>& hiddenInput() const { return hiddenInput_; }
     const std::shared_ptr<ui::Button>& emojiB() const { return emojiB_; }
-    // Whether the field takes the expression keyboard now.
+    // Whether a tap on the field itself brings up the expression keyboard.
     bool showsExpressionKeyboard() const;
     const std::shared_ptr<ui::Label>& likeNumL() const { return likeNumL_; }
 
@@ -79,6 +83,7 @@ private:
     void emojiAction();
 
     std::shared_ptr<PXMActionDisabledTextField> input_;
+    std::shared_ptr<ui::TextField> hiddenInput_;
     std::shared_ptr<ui::View> container_;
     std::shared_ptr<ui::Button> likeB_;
     std::shared_ptr<ui::Button> answerB_;
