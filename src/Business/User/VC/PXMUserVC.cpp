@@ -421,10 +421,11 @@ void PXMUserVC::showVipNoticeWhenStill(uint64_t touchesSeen) {
                         }));
 }
 
-// Told only once it shows: a person who left the page first is told when
-// it next appears, since its answer brings the same notice again.
+// Told only once it shows, over this page alone: a person who has gone on
+// to another tab or screen is told when the page next appears, since its
+// answer brings the same notice again.
 void PXMUserVC::showVipNotice() {
-    if (!vipNotice_ || !window() || presentedViewController()) return;
+    if (!vipNotice_ || CommonKit::currentViewController().get() != this) return;
     const PendingVipNotice pending = *vipNotice_;
     vipNotice_.reset();
     auto& defaults = core::UserDefaults::standard();
