@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -32,7 +33,7 @@ const std::vector<FlowCommand>& allFlowCommands() {
     return commands;
 }
 
-const std::set<std::string> kSelectorKeys = {"text", "id", "image", "index", "enabled",
+const std::set<std::string> kSelectorKeys = {"text", "id", "image", "index", "enabled", "size",
                                              "below", "above", "leftOf", "rightOf"};
 
 void setFlowStyle(YAML::Node node) {
@@ -213,8 +214,8 @@ private:
             if (node.Scalar().empty()) fail(node, "a selector needs a text");
             return FlowSelector(node.Scalar());
         }
-        if (!node.IsMap()) fail(node, "a selector is a text or a map of text, id, image, index, enabled, below, "
-                                      "above, leftOf, rightOf");
+        if (!node.IsMap()) fail(node, "a selector is a text or a map of text, id, image, index, enabled, size, "
+                                      "below, above, leftOf, rightOf");
         FlowSelector selector;
         for (const auto& entry : node) {
             const std::string key = entry.first.Scalar();
@@ -229,12 +230,35 @@ private:
                 selector.index = count(value, 0);
             } else if (key == "enabled") {
                 selector.enabled = boolean(value);
+            } else if (key == "size") {
+                selector.size = drawnSize(value);
             } else if (const auto side = relationSide(key)) {
                 selector.relations.push_back({*side, std::make_shared<FlowSelector>(this->selector(value))});
             }
         }
         if (selector.isEmpty()) fail(written, "a selector needs text, id, image, enabled or a relative part");
         return selector;
+    }
+
+    // WIDTHxHEIGHT in points, such as "26.4x14.4".
+    ui::Size drawnSize(const YAML::Node& node) const {
+        const std::string text = scalar(node);
+        const auto cross = text.find('x');
+        const auto number = [&](const std::string& part) {
+            std::size_t used = 0;
+            double value = -1;
+            try {
+                value = std::stod(part, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (part.empty() || used != part.size() || !(value > 0) || !std::isfinite(value)) {
+                fail(node, "a size is WIDTHxHEIGHT in points, such as \"26x14\", not \"" + text + "\"");
+            }
+            return value;
+        };
+        if (cross == std::string::npos) number("");
+        return {number(text.substr(0, cross)), number(text.substr(cross + 1))};
     }
 
     static std::optional<FlowSelector::Relation::Side> relationSide(const std::string& key) {

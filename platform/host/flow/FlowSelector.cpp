@@ -43,6 +43,17 @@ const char* sideName(Side side) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// "26.4x14.4", as a journey writes it; whole numbers without a fraction.
+std::string sizeText(const ui::Size& size) {
+    const auto number = [](double value) {
+        std::string text = std::to_string(value);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+        return text;
+    };
+    return number(size.width) + "x" + number(size.height);
+}
+
 constexpr std::string_view kCopiedText = "${copiedText}";
 
 std::string withPlaceholderAs(std::string text, const std::string& replacement) {
@@ -106,6 +117,9 @@ bool FlowSelector::matchesOwnParts(const FlowElement& element) const {
     if (id && element.identifier != *id) return false;
     if (image && element.image != *image) return false;
     if (enabled && element.enabled != *enabled) return false;
+    // Drawn sizes come out of layout and scaling in fractions of a point.
+    if (size && (std::abs(element.frame.width() - size->width) > 1 || std::abs(element.frame.height() - size->height) > 1))
+        return false;
     // A bare relative selector ("whatever lies below X") still means
     // something shown, not the containers around it.
     if (!text_ && !id && !image) return element.text || !element.image.empty() || !element.identifier.empty();
@@ -147,13 +161,14 @@ std::vector<FlowElement> FlowSelector::find(const FlowScreen& screen) const {
 }
 
 std::string FlowSelector::description() const {
-    if (text_ && !id && !image && !index && !enabled && relations.empty()) return quoted(*text_);
+    if (text_ && !id && !image && !index && !enabled && !size && relations.empty()) return quoted(*text_);
     std::vector<std::string> parts;
     if (text_) parts.push_back("text: " + quoted(*text_));
     if (id) parts.push_back("id: " + quoted(*id));
     if (image) parts.push_back("image: " + quoted(*image));
     if (index) parts.push_back("index: " + std::to_string(*index));
     if (enabled) parts.push_back(std::string("enabled: ") + (*enabled ? "true" : "false"));
+    if (size) parts.push_back("size: " + sizeText(*size));
     for (const auto& relation : relations) {
         parts.push_back(std::string(sideName(relation.side)) + ": " + relation.anchor->description());
     }

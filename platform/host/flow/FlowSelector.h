@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/graphics/Geometry.h"
+
 #include <memory>
 #include <optional>
 #include <regex>
@@ -19,7 +21,9 @@ struct FlowElement;
 // the elements wholly below, above, left or right of the first element
 // another selector finds, nearest first; index picks one of the matches (0
 // the first: top to bottom, then left to right, unless a relative part
-// orders them). enabled keeps only enabled or disabled ones. "${copiedText}"
+// orders them). enabled keeps only enabled or disabled ones. size keeps
+// those drawn at that size on the screen, within a point either way (a
+// control scaled down is drawn at its scaled size). "${copiedText}"
 // in a text stands for the text copyTextFrom last put on the pasteboard, as it
 // was shown: a journey finds again what it read off the screen, such as a date
 // that moves with the day it runs; with nothing copied it matches nothing.
@@ -41,6 +45,7 @@ public:
     std::optional<std::string> image;
     std::optional<int> index;
     std::optional<bool> enabled;
+    std::optional<ui::Size> size;
     std::vector<Relation> relations;
 
     // Whether it says anything at all to match.

@@ -61,6 +61,12 @@ TEST(FlowSelectorTest, FindsWhatAPersonCouldSeeAndNothingElse) {
         {"{image: icon_logo_new}", {"icon_logo_new@20,570"}},
         {"{id: close}", {"close@300,40"}},
         {"{text: Sign in, enabled: false}", {}},
+        // A size keeps what is drawn that large, to within a point.
+        {"{image: icon_logo_new, size: 32x32}", {"icon_logo_new@20,570"}},
+        {"{image: icon_logo_new, size: \"31.2x32.9\"}", {"icon_logo_new@20,570"}},
+        {"{image: icon_logo_new, size: 19x19}", {}},
+        {"{text: Sign in, size: 150x44}", {"Sign in@20,100"}},
+        {"{text: Sign in, size: 150x30}", {}},
     };
     for (const auto& [yaml, expected] : cases) {
         SCOPED_TRACE(yaml);
