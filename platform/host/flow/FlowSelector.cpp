@@ -54,6 +54,12 @@ std::string sizeText(const ui::Size& size) {
     return number(size.width) + "x" + number(size.height);
 }
 
+// Drawn sizes come out of layout and scaling in fractions of a point, so a
+// point either way is the size a person sees.
+bool drawnAt(const ui::Rect& frame, const ui::Size& size) {
+    return std::abs(frame.width() - size.width) <= 1 && std::abs(frame.height() - size.height) <= 1;
+}
+
 constexpr std::string_view kCopiedText = "${copiedText}";
 
 std::string withPlaceholderAs(std::string text, const std::string& replacement) {
@@ -117,9 +123,7 @@ bool FlowSelector::matchesOwnParts(const FlowElement& element) const {
     if (id && element.identifier != *id) return false;
     if (image && element.image != *image) return false;
     if (enabled && element.enabled != *enabled) return false;
-    // Drawn sizes come out of layout and scaling in fractions of a point.
-    if (size && (std::abs(element.frame.width() - size->width) > 1 || std::abs(element.frame.height() - size->height) > 1))
-        return false;
+    if (size && !drawnAt(element.frame, *size)) return false;
     // A bare relative selector ("whatever lies below X") still means
     // something shown, not the containers around it.
     if (!text_ && !id && !image) return element.text || !element.image.empty() || !element.identifier.empty();
