@@ -221,7 +221,8 @@ TEST_F(QuoteDetailPageIntegrationTest, LinkWithoutSymbolOpensNothing) {
 
 // A link to a symbol the broker does not know: the broker refuses its
 // detail, the page shows the broker's words (not the network's
-// fault) and the order bar, which holds no price, takes no tap. The
+// fault) and the order bar, which holds no price, takes no tap; nor is
+// there an alert or a watch button for a symbol that does not exist. The
 // refused price says the same: the page says it once, with no toast.
 TEST_F(QuoteDetailPageIntegrationTest, AnUnknownSymbolSaysSoAndOffersNoOrder) {
     ASSERT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=NOSUCH"));
@@ -249,6 +250,8 @@ TEST_F(QuoteDetailPageIntegrationTest, AnUnknownSymbolSaysSoAndOffersNoOrder) {
                                page->operationView()->buyB()}) {
         EXPECT_FALSE(button->isEnabled()) << button->titleForState(ui::ControlState::normal).value_or("");
     }
+    EXPECT_TRUE(page->bellButton()->isHidden()) << "no price to alert on";
+    EXPECT_TRUE(page->watchButton()->isHidden()) << "nothing to watch";
 }
 
 TEST_F(QuoteDetailPageIntegrationTest, ListRowRecordDrawsTheHeaderBeforeTheDetail) {

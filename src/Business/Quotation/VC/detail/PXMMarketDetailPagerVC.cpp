@@ -286,6 +286,11 @@ void PXMMarketDetailPagerVC::p_configRightItemView() {
     navigationItem()->setRightBarButtonItem(std::make_shared<ui::BarButtonItem>(container));
 }
 
+void PXMMarketDetailPagerVC::showSymbolActions(bool shown) {
+    if (bellButton_) bellButton_->setHidden(!shown);
+    if (watchButton_) watchButton_->setHidden(!shown);
+}
+
 void PXMMarketDetailPagerVC::p_setupChangeView() {
     const auto window = CommonKit::keyWindow();
     if (!window) return;

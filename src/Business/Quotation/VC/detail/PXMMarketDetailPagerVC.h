@@ -71,6 +71,9 @@ public:
 
     // Switches the page to another symbol.
     void reset(const PXMSymbolDTO& symbol);
+    // Shows or hides the alert and watch buttons: a symbol the broker does
+    // not know has no price to alert on and nothing to watch.
+    void showSymbolActions(bool shown);
     // Reloads the detail and holdings without the loading state.
     void reload();
     // Keeps or rebuilds the header for the current detail.

@@ -228,7 +228,9 @@ void PXMMarketDetailVC::stopPageLoading() {
     if (!page || !page->isViewLoaded()) return;
     // A symbol the broker does not know has nothing to show or trade: the
     // page says why in the broker's words, not that the network is gone.
-    if (showsSymbolRefusal()) {
+    const bool refused = showsSymbolRefusal();
+    page->showSymbolActions(!refused);
+    if (refused) {
         showPageLoad(*page->view(), PXMPageLoadConfig::refusedConfig(*detailRefusal()));
         return;
     }
