@@ -118,9 +118,9 @@ TEST_F(MasterProfileIntegrationTest, TheProfileFillsTheHeaderAndTheBar) {
     const auto& header = *page_->headerView();
     EXPECT_EQ(header.nickNameL()->text(), "Aurora Trades");
     EXPECT_EQ(header.becomeGeniusL()->text(), "Master for 132 days");
-    EXPECT_EQ(header.returnView()->valueLabel()->text(), "61.8%") << "both titles, no period asked: the month";
-    EXPECT_EQ(header.profitView()->valueLabel()->text(), "$5,890.75");
-    EXPECT_EQ(header.lossView()->valueLabel()->text(), "-$1,204.10");
+    EXPECT_EQ(header.returnView()->valueLabel()->text(), "38.25%") << "no period asked: the latest week";
+    EXPECT_EQ(header.profitView()->valueLabel()->text(), "$1,234.50");
+    EXPECT_EQ(header.lossView()->valueLabel()->text(), "-$310.20");
     EXPECT_EQ(header.fansCountL()->text(), "1408");
     EXPECT_FALSE(header.watchB()->isHidden());
     EXPECT_FALSE(headerLiked());
@@ -209,7 +209,8 @@ TEST_F(MasterProfileIntegrationTest, AFailedLoadShowsTheErrorStateAndAnEmptyIdSe
 
 // The bar's share button builds the card from the profile and the user's own
 // invitation link and presents it in the snapshot sheet, its save button as
-// far from the right edge as the card is.
+// far from the right edge as the card is. The weekly profit it advertises is
+// the one the copy-trading feed shows for the master.
 TEST_F(MasterProfileIntegrationTest, ShareBuildsTheCardWithTheInvitationLink) {
     signIn(TestBrokerUsers::kSampleUserId);
     open("M-101");
@@ -225,6 +226,8 @@ TEST_F(MasterProfileIntegrationTest, ShareBuildsTheCardWithTheInvitationLink) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->inviteUrl(), TestBrokerInvite::inviteAddressOf(broker(), TestBrokerUsers::kSampleUserId));
     EXPECT_EQ(card->nameLabel()->text(), "Aurora Trades");
+    EXPECT_EQ(card->rateRow()->titleLabel()->text(), "Weekly profit");
+    EXPECT_EQ(card->rateRow()->valueLabel()->text(), "+" + std::string(TestBrokerFollow::masters()[0].profitPercent) + "%");
     EXPECT_TRUE(card->qrImageView()->image());
 }
 

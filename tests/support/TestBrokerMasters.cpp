@@ -241,8 +241,10 @@ nlohmann::ordered_json TestBrokerMasters::profile(const std::string& masterUserI
     if (!found) return nullptr;
     const MasterProfile& profile = *found;
     const std::string title = profile.title;
-    // Asked for a period, the broker answers that period's figures; else those of the title held.
-    const bool monthly = masterType == "MONTH" || (masterType != "WEEK" && (title == "MONTH" || title == "BOTH"));
+    // Asked for a period, the broker answers that period's figures; else the
+    // latest week's, the recent figures that the copy-trading feed and the
+    // share card call the weekly profit.
+    const bool monthly = masterType == "MONTH";
     const MasterFigures& figures = monthly ? profile.month : profile.week;
     Json answer = {
         {"followFlag", likes(userId, masterUserId)},

@@ -10,7 +10,7 @@ class TestBroker;
 // The broker's master profiles: the six masters of the copy-trading feed and
 // the sample user, with every kind of title (both, weekly, monthly, none),
 // the traded volume under "volume" or the older "totalVolume", figures per
-// period ("masterType" WEEK or MONTH when asked, else the title's own), the
+// period ("masterType" WEEK or MONTH when asked, else the week's), the
 // photos it serves, and per signed-in user a like of each master, set by
 // "/follow/likeMaster/follow" and read back as "followFlag". Also each
 // master's daily results (7 points for a week, 30 otherwise, rates as
