@@ -10,6 +10,8 @@
 #include "Business/Other/Invite/VW/friends/PXMFriendCashRulesVW.h"
 #include "Business/Other/Invite/VW/friends/PXMFriendsCashHD.h"
 #include "Business/Other/Invite/VW/history/PXMCashHistoryCL.h"
+#include "Business/Other/Invite/VW/history/PXMCashHistoryHD.h"
+#include "Business/Other/Invite/VW/history/PXMCashHistoryItemView.h"
 #include "Business/Other/Invite/VW/progress/PXMEnticeProgressAvatarVW.h"
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
@@ -24,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -212,6 +216,36 @@ TEST_F(InviteCashIntegrationTest, HistoryMonthsAreTheBrokersWestOfUtcAndAFailedU
     advance(100);
     EXPECT_EQ(requestsTo(kFlowPath), 2);
     EXPECT_EQ(requestsTo(kHistoryPath), 1) << "the months are not asked again";
+}
+
+// The history's figures add up as a person reading them would add them: the
+// total over the months shown, and each month's rewards over its payments.
+TEST_F(InviteCashIntegrationTest, TheHistorysTotalIsItsMonthsAndEachMonthIsItsPayments) {
+    const auto cents = [](const std::optional<std::string>& money) {
+        return static_cast<int64_t>(std::llround(std::stod(money.value_or("0")) * 100));
+    };
+    auto page = push(std::make_shared<PXMEnticeCashHistoryVC>());
+    const std::string unloaded = page->header()->amountLabel()->text();
+    advanceUntil([&] { return !page->dataSourceArray().empty() && page->header()->amountLabel()->text() != unloaded; });
+    const int months = static_cast<int>(page->dataSourceArray().size());
+    int64_t monthsCents = 0;
+    // From the last month up, so that an unfolded month moves none still to unfold.
+    for (int row = months - 1; row >= 0; --row) {
+        const auto month = page->monthAt(row);
+        const auto cell = std::dynamic_pointer_cast<PXMCashHistoryCL>(page->tableView()->cellForRowAtIndexPath({0, row}));
+        ASSERT_TRUE(month && cell) << row;
+        cell->p_fold();
+        advanceUntil([&] { return month->u_flows.has_value(); });
+        int64_t paymentsCents = 0;
+        for (const auto& payment : *month->u_flows) paymentsCents += cents(payment.money);
+        EXPECT_EQ(paymentsCents, cents(month->cash)) << cell->titleLabel()->text() << " shows "
+                                                     << cell->rightItem()->valueLabel()->text();
+        monthsCents += cents(month->cash);
+    }
+    char total[32];
+    std::snprintf(total, sizeof total, "$%lld.%02lld", static_cast<long long>(monthsCents / 100),
+                  static_cast<long long>(monthsCents % 100));
+    EXPECT_EQ(page->header()->amountLabel()->text(), total);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Business/Other/Rank/VC/PXMMasterProfitRankVC.h"
 #include "Business/Other/Rank/VC/PXMMasterRankListVC.h"
 #include "Business/Other/Rank/VC/PXMRankPagerVC.h"
+#include "Business/Other/Rank/VW/PXMProfitRankCL.h"
 #include "Business/Other/Rank/VW/PXMProfitRankCurrentVW.h"
 #include "Business/Other/Rank/VW/PXMProfitRankDateVW.h"
 #include "Business/Common/TitleValue/PXMTitleValueNewView.h"
@@ -92,6 +93,12 @@ TEST_F(LeaderboardIntegrationTest, TheRouteOpensTheProfitTabOrWithTypeMasterTheM
     EXPECT_EQ(board->profit()->currentView()->rankView()->titleLabel()->text(), "7");
     EXPECT_EQ(board->profit()->currentView()->profitView()->titleLabel()->text(), "$356.40");
     EXPECT_EQ(profit.dateView()->datas().size(), 7u);
+    // The user's own bar and the row of the user's place tell the same figures.
+    const auto ownRow = std::dynamic_pointer_cast<PXMProfitRankCL>(profit.tableView()->cellForRowAtIndexPath({0, 6}));
+    ASSERT_TRUE(ownRow);
+    EXPECT_EQ(ownRow->rankLabel()->text(), "07");
+    EXPECT_EQ(ownRow->profitLabel()->text(), "$356.40");
+    EXPECT_EQ(ownRow->nickNameLabel()->text(), "User " + std::string(TestBrokerUsers::kSampleUserId));
     const TestBrokerRequest* request = broker().lastRequest(kProfitListPath);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->parameter("pageNum"), "1");

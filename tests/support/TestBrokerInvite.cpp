@@ -46,8 +46,11 @@ constexpr int kInviteStates = 5;
 constexpr const char* kInviteKycStates[kInviteStates] = {"INIT", "CAN_RECEIVE", "RECEIVE_PROCESSING", "TIMEOUT",
                                                          "RECEIVED"};
 constexpr int kInviteMonths = 3;
-constexpr int kInviteFirstMonthYear = 2023;
-constexpr int kInviteFirstMonth = 3;
+constexpr int kInvitePaymentsAMonth = 3;
+// The rewards paid in each month of invitees, this month first, in cents:
+// a month's rewards are its payments, the total is all months'.
+constexpr int kInvitePaymentCents[kInviteMonths][kInvitePaymentsAMonth] = {
+    {150, 425, 2675}, {150, 425, 225}, {150, 200, 100}};
 
 struct YearMonth {
     int year;
@@ -158,16 +161,28 @@ Json broadcast(const TestBroker& broker) {
     return entries;
 }
 
+int monthRewardCents(int age) {
+    int cents = 0;
+    for (const int payment : kInvitePaymentCents[age]) cents += payment;
+    return cents;
+}
+
+int totalRewardCents() {
+    int cents = 0;
+    for (int age = 0; age < kInviteMonths; ++age) cents += monthRewardCents(age);
+    return cents;
+}
+
+// One entry for each month that brought invitees, newest first.
 Json historyStatistics() {
     Json months = Json::array();
-    const YearMonth last = currentMonth();
-    for (YearMonth month = last; month.year * 12 + month.month >= kInviteFirstMonthYear * 12 + kInviteFirstMonth;
-         month = monthsBefore(month, 1)) {
+    for (int age = 0; age < kInviteMonths; ++age) {
+        const YearMonth month = monthsBefore(currentMonth(), age);
         const int seed = month.year * 12 + month.month;
         months.push_back({{"statisticsDate", std::to_string(firstMomentOfMonthMs(month))},
                           {"tradeUserCount", std::to_string(seed % 7 + 1)},
                           {"volume", twoDecimals(seed % 900 + 100)},
-                          {"cash", twoDecimals((seed % 50) * 100 + 250)}});
+                          {"cash", twoDecimals(monthRewardCents(age))}});
     }
     return months;
 }
@@ -211,7 +226,7 @@ void TestBrokerInvite::serve(TestBroker& broker) {
                                     {{"inviteCode", inviteCodeOf(userId)},
                                      {"inviteAddress", inviteAddressOf(broker, userId)},
                                      {"inviteCount", kInviteeCount},
-                                     {"totalCash", "45.00"},
+                                     {"totalCash", twoDecimals(totalRewardCents())},
                                      {"totalCashBack", "30.00"},
                                      {"totalCashBonus", "15.00"},
                                      {"monthCanReceiveCash", state.cashReceived ? "0" : "12.50"},
@@ -279,8 +294,8 @@ void TestBrokerInvite::serve(TestBroker& broker) {
     on("GET", "monthInviterInfo", [&broker](const std::string&, InviteState& state, const TestBrokerRequest&) {
         return TestBroker::envelope(200, "success",
                                     {{"profilePhoto", broker.url("/static/avatar.png")},
-                                     {"monthTotalCash", "32.50"},
-                                     {"totalCash", "45.00"},
+                                     {"monthTotalCash", twoDecimals(monthRewardCents(0))},
+                                     {"totalCash", twoDecimals(totalRewardCents())},
                                      {"inviteSuccess", kInviteeCount / kInviteMonths},
                                      {"monthCanReceiveCash", state.cashReceived ? "0" : "12.50"},
                                      {"monthReceivedCash", state.cashReceived ? "32.50" : "20.00"}});
@@ -313,17 +328,14 @@ void TestBrokerInvite::serve(TestBroker& broker) {
     on("GET", "rewardFlow", [](const std::string&, InviteState&, const TestBrokerRequest& request) {
         const std::string yearMonth = request.parameter("yearMonth").value_or("");
         Json payments = Json::array();
-        for (const auto& month : historyStatistics()) {
-            const int64_t start = std::stoll(month["statisticsDate"].get<std::string>());
-            const auto day = std::chrono::year_month_day(
-                std::chrono::floor<std::chrono::days>(std::chrono::sys_time<std::chrono::milliseconds>(
-                    std::chrono::milliseconds(start))));
-            const YearMonth named{static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month()))};
-            if (monthText(named) != yearMonth) continue;
-            for (int payment = 0; payment < 3; ++payment) {
+        for (int age = 0; age < kInviteMonths; ++age) {
+            const YearMonth month = monthsBefore(currentMonth(), age);
+            if (monthText(month) != yearMonth) continue;
+            const int64_t start = firstMomentOfMonthMs(month);
+            for (int payment = 0; payment < kInvitePaymentsAMonth; ++payment) {
                 // Noon UTC of the 15th, 14th and 13th.
                 payments.push_back({{"createTime", start + (14 - payment) * kInviteDayMs + kInviteDayMs / 2},
-                                    {"money", twoDecimals(150 + payment * 275)},
+                                    {"money", twoDecimals(kInvitePaymentCents[age][payment])},
                                     {"receiveWay", payment % 2 ? "MANUAL" : "AUTO"}});
             }
         }

@@ -20,8 +20,9 @@ class TestBroker;
 //   ("INCOMPLETE", "COMPLETED"); "remindProgress" marks one reminded and
 //   "getRedPackage" claims an invitee's red package that can be claimed;
 // - "monthInviterInfo", "monthInviteesList" (by "yearMonth", sorted by
-//   "sortType"), "historyStatistics" (one entry a month since March 2023,
-//   newest first) and "rewardFlow" (a month's payments);
+//   "sortType"), "historyStatistics" (one entry for each of the three
+//   months, newest first, its rewards its payments' sum, all of them the
+//   summaries' total) and "rewardFlow" (a month's payments);
 // - "receiveCash" claims this month's cash once; a second claim is refused.
 // A test (or the developer broker) scripts any endpoint to answer late or to
 // fail, until the next reset.

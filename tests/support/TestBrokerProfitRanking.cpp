@@ -24,6 +24,12 @@ std::string rankingDayLabel(int64_t daysAgo) {
     return text;
 }
 
+// A day's profits fall by a step a place, and every day back starts a little
+// lower; the seventh place of today is the signed-in user's 356.40.
+constexpr int64_t kPlaceStepCents = 700;
+constexpr int64_t kDayStepCents = 131;
+constexpr int64_t kTopProfitCents = 35640 + TestBrokerProfitRanking::kOwnRank * kPlaceStepCents;
+
 // Whole dollars and cents as a decimal text.
 std::string rankingMoney(int64_t cents) {
     char text[32];
@@ -51,7 +57,7 @@ Json rankingEntry(int64_t daysAgo, int rank, const TestBroker& broker) {
             {"date", rankingDayLabel(daysAgo)},
             {"nickname", name},
             {"profilePhoto", broker.url(TestBrokerMasters::photoPath("M-10" + std::to_string(1 + rank % 6)))},
-            {"profit", rankingMoney(600000 - rank * 9731 - daysAgo * 1313)},
+            {"profit", rankingMoney(kTopProfitCents - rank * kPlaceStepCents - daysAgo * kDayStepCents)},
             {"ranking", std::to_string(rank)},
             {"reward", rankingReward(rank)},
             {"tradeVolume", std::to_string(12 + rank % 7) + ".5"},
@@ -98,14 +104,15 @@ void TestBrokerProfitRanking::serve(TestBroker& broker) {
         if (daysAgo < 0 || daysAgo >= kRankingDays) return TestBroker::envelope(400, "daysAgo out of range");
         const int64_t pageNum = std::max<int64_t>(1, request.number("pageNum", 1));
         const int64_t pageSize = std::max<int64_t>(1, request.number("pageSize", 20));
+        // The user's own place is one of the list's rows, with the same figures.
+        const int64_t ownRank = kOwnRank + daysAgo;
+        Json own = rankingEntry(daysAgo, static_cast<int>(ownRank), broker);
+        own["nickname"] = "User " + userId;
+        own["userId"] = std::stoll(userId);
         Json page = Json::array();
         for (int64_t at = (pageNum - 1) * pageSize; at < std::min<int64_t>(kRankingEntries, pageNum * pageSize); ++at) {
-            page.push_back(rankingEntry(daysAgo, static_cast<int>(at + 1), broker));
+            page.push_back(at + 1 == ownRank ? own : rankingEntry(daysAgo, static_cast<int>(at + 1), broker));
         }
-        Json own = rankingEntry(daysAgo, static_cast<int>(kOwnRank + daysAgo), broker);
-        own["nickname"] = "User " + userId;
-        own["profit"] = "356.40";
-        own["userId"] = std::stoll(userId);
         return TestBroker::envelope(200, "success",
                                     Json{{"currentUserProfitInfo", own},
                                          {"profitRankingList", page},

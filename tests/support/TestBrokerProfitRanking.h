@@ -15,8 +15,9 @@ class TestBroker;
 // The leaderboard's daily ranking: the last seven days ("profitRankingDate",
 // today first, labelled "MM/dd"), and each day's 45 entries by "pageNum"
 // and "pageSize" ("profitRankingList", 402 signed out), their names changing
-// with the day, rewards for the first ten places, with the signed-in user's
-// own place (seventh today, a place lower each day back, a profit of 356.40).
+// with the day, rewards for the first ten places, profits falling with the
+// place, and the signed-in user's own place (seventh today with a profit of
+// 356.40, a place lower each day back), which is also that place's row.
 class TestBrokerProfitRanking {
 public:
     static constexpr int64_t kRankingDays = 7;
