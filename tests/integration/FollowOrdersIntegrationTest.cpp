@@ -88,18 +88,17 @@ TEST_F(FollowOrdersIntegrationTest, APositionIsPublishedOnceAndListsUnderPublish
 
 // The route opens the detail of the order it names. An order the broker
 // refuses shows the failed state in the broker's words, without a retry; a
-// link without an order sends nothing and shows the failed state alone.
+// link without an order sends nothing and says that the link is incomplete.
 // Every failed screen keeps its way back.
 TEST_F(FollowOrdersIntegrationTest, TheDetailRouteLoadsItsOrderOrSaysWhyNot) {
     struct Case {
         const char* link;
         const char* failure;  // the text of the failed state; none when the order loads
     };
-    const std::string failed = BundleEx::localized("Load_Tip_Failed");
     const Case cases[] = {
         {"vexlin://qzr/follow/order/detail?followOrderId=FO-1003", nullptr},
         {"vexlin://qzr/follow/order/detail?followOrderId=FO-9999", "The order no longer exists"},
-        {"vexlin://qzr/follow/order/detail", failed.c_str()},
+        {"vexlin://qzr/follow/order/detail", "This link is incomplete: it names no order."},
     };
     for (const Case& test : cases) {
         const int before = requestsTo("/follow/order/orderDetail");

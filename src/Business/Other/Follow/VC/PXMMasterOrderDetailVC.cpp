@@ -51,10 +51,10 @@ void PXMMasterOrderDetailVC::viewDidLoad() {
         buildScreen();
         return;
     }
-    // Without an id there is nothing to ask for: the screen shows the
-    // failed state at once and sends nothing.
+    // Without an id there is nothing to ask for: the screen says the link
+    // is incomplete at once, offers nothing to retry and sends nothing.
     if (followOrderId_.empty()) {
-        showPageLoad(*view(), PXMPageLoadConfig::refusedConfig(std::nullopt));
+        showPageLoad(*view(), PXMPageLoadConfig::refusedConfig(BundleEx::localized("Genius_Order_Link_Incomplete")));
         return;
     }
     loadDetail();

@@ -3,7 +3,10 @@
 #include "Business/User/Coupon/Network/PXMCouponsNetwork.h"
 #include "Business/User/Coupon/VW/PXMCouponsCountdown.h"
 #include "Info/BundleEx.h"
+#include "Info/PXMLocalized.h"
 #include "Util/Quotation/PXMMarketUtil.h"
+#include "core/UserDefaults.h"
+#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -113,9 +116,9 @@ TEST(PXMCouponsDTOTest, ExpiryTextOfTheRowAndTheHeader) {
     const std::string onDate = std::string(expiresOn).replace(expiresOn.find("%@"), 2, "17 Nov");
     const Case cases[] = {
         {"two days", 172'800'000.0, "", expiresAt("2 days, 00:00:00")},
-        {"a millisecond less", 172'799'999.0, expiresAt("1 days, 23:59:59"), expiresAt("1 days, 23:59:59")},
-        {"1 d 2 h 5 min 3 s", 86'400'000.0 + 2 * 3'600'000.0 + 5 * 60'000.0 + 3'000.0, expiresAt("1 days, 02:05:03"),
-         expiresAt("1 days, 02:05:03")},
+        {"a millisecond less", 172'799'999.0, expiresAt("1 day, 23:59:59"), expiresAt("1 day, 23:59:59")},
+        {"1 d 2 h 5 min 3 s", 86'400'000.0 + 2 * 3'600'000.0 + 5 * 60'000.0 + 3'000.0, expiresAt("1 day, 02:05:03"),
+         expiresAt("1 day, 02:05:03")},
         {"999 ms", 999.0, expiresAt("00:00:00"), expiresAt("00:00:00")},
         {"at expiry", 0, BundleEx::localized("Coupons_Status_Timeout"), BundleEx::localized("Coupons_Status_Timeout")},
         {"3 d 04:05:06", longLeft, "", expiresAt("3 days, 04:05:06")},
@@ -139,6 +142,31 @@ TEST(PXMCouponsDTOTest, ExpiryTextOfTheRowAndTheHeader) {
     open.expireDesc = "Valid until the task is done";
     EXPECT_EQ(PXMCouponsCountdown::textForExpire(&open, now, true), open.expireDesc);
     EXPECT_EQ(PXMCouponsCountdown::textForExpire(nullptr, now, true), "");
+}
+
+// The day word is written as each language writes it after a number: one
+// day or several, in lower case, but German keeps its nouns' capital.
+TEST(PXMCouponsDTOTest, TheCountdownsDayWordIsWrittenAsTheLanguageWritesIt) {
+    const TemporaryFolder home;
+    struct Case {
+        const char* language;
+        int64_t days;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en", 1, "Expires in 1 day, 01:59:59"},     {"en", 3, "Expires in 3 days, 01:59:59"},
+        {"de", 1, "Läuft ab in 1 Tag, 01:59:59"},    {"de", 3, "Läuft ab in 3 Tage, 01:59:59"},
+        {"es", 1, "Vence en 1 día, 01:59:59"},      {"it", 3, "Scade tra 3 giorni, 01:59:59"},
+    };
+    const double now = 1'700'000'000'000.0;
+    for (const Case& c : cases) {
+        PXMLocalized::sharedInstance().setLanguage(c.language);
+        PXMCouponsDTO coupon;
+        coupon.expireTime = now + static_cast<double>(c.days) * 86'400'000.0 + 7'199'000.0;
+        EXPECT_EQ(PXMCouponsCountdown::textForExpire(&coupon, now, false), c.expected) << c.language;
+    }
+    core::UserDefaults::standard().removeObjectForKey("appLanguage");
+    BundleEx::setLanguage(std::nullopt);
 }
 
 TEST(PXMCouponsDTOTest, FarFutureExpiryShowsWithoutOverflow) {

@@ -120,7 +120,7 @@ TEST_F(FollowOrderViewsTest, ALatestOrderRowShowsItsFiguresWithTheProfitColoured
             << test.name << ": " << cell->panel()->valueLabel(3)->text();
         EXPECT_EQ(cell->panel()->valueLabel(4)->text(), test.sl) << test.name;
         EXPECT_EQ(cell->panel()->valueLabel(2)->text(), "$25.60") << test.name << ": a margin has no sign";
-        EXPECT_EQ(cell->followsL()->text(), "7 followers") << test.name;
+        EXPECT_EQ(cell->followsL()->text(), "7 copiers") << test.name;
         cell->removeFromSuperview();
     }
 }
