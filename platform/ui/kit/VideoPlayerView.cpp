@@ -148,7 +148,11 @@ void VideoPlayerView::draw(GraphicsContext& context, const Rect& rect) {
         context.drawImage(*frame_, bounds(), ContentMode::scaleAspectFit);
         return;
     }
-    // The poster's play mark: a round disc with a triangle, in the middle.
+    // The poster's play mark, a round disc with a triangle in the middle,
+    // offers to play: a video already playing, whose pictures have not come
+    // (or never come without a media backend), offers nothing, and no mark
+    // shows through a notice laid over its middle.
+    if (state_ == State::playing) return;
     const Rect area = bounds();
     const Point centre{area.size.width / 2, area.size.height / 2};
     context.setFillColor(Color::white().withAlpha(0.25));

@@ -18,7 +18,8 @@ class Label;
 // (the GTK window), the backend hands the view each picture as it falls due
 // and the view draws it in its place in the tree, so pop-ups, the HUD and
 // the keyboard drawn above it stay above it; without one (headless, tests)
-// the view shows its poster: a dark frame with a play mark and the title.
+// the view shows its poster: a dark frame with the title, and a play mark
+// while the video is stopped or paused.
 // Only http and https addresses are taken; any other leaves the view
 // stopped. An address the backend cannot reach or decode stops it too: the
 // poster shows again with the failure text its owner gave, and one log line
