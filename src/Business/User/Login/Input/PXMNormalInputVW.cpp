@@ -12,6 +12,8 @@
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/View+Constraints.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kCaptionFontSize = 11;
@@ -70,6 +72,9 @@ void PXMNormalInputVW::onInitView() {
     warnMsgLabel_->setFont(ui::Font::system(kWarningFontSize));
     warnMsgLabel_->setTextAlignment(ui::TextAlignment::left);
     warnMsgLabel_->setTextColor(theme.errorTipColor);
+    // A rule such as the password's is longer than the field is wide in most
+    // languages: it wraps under the field rather than running off the screen.
+    warnMsgLabel_->setNumberOfLines(0);
     addSubview(warnMsgLabel_);
 
     nameTop_ = ui::ConstraintMaker::makeConstraints(*nameLabel_, [&](ui::ConstraintMaker& make) {
@@ -83,7 +88,8 @@ void PXMNormalInputVW::onInitView() {
     ui::ConstraintMaker::makeConstraints(*warnMsgLabel_, [&](ui::ConstraintMaker& make) {
         make.top().equalTo(ui::bottomAnchor(*textField_));
         make.left().equalTo(*textField_);
-        make.height().equalTo(kWarningHeight);
+        make.right().equalTo(*this);
+        make.height().greaterThanOrEqualTo(kWarningHeight);
     });
     ui::ConstraintMaker::makeConstraints(*lineView_, [&](ui::ConstraintMaker& make) {
         make.top().equalTo(ui::bottomAnchor(*warnMsgLabel_));
@@ -111,6 +117,15 @@ void PXMNormalInputVW::remakeFieldConstraints(ui::View* leftNeighbour, double le
 void PXMNormalInputVW::setNameLabelAlwaysShow(bool always) {
     nameLabelAlwaysShow_ = always;
     if (always) nameLabel_->setHidden(false);
+}
+
+double PXMNormalInputVW::heightFittingWidth(double width) const {
+    double warning = kWarningHeight;
+    if (!warnMsgLabel_->isHidden()) {
+        const double room = width - textField_->frame().minX();
+        warning = std::max(warning, warnMsgLabel_->sizeThatFits({room, 0}).height);
+    }
+    return kCaptionTop + kCaptionHeight + kFieldHeight + warning + PXMThemeManager::sharedManager().separatorHeight;
 }
 
 void PXMNormalInputVW::showWarnMessage(const std::string& message) {

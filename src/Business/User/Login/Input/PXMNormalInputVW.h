@@ -21,9 +21,10 @@ class PXMNormalInputViewDelegate : public ui::TextFieldDelegate {};
 
 // The labelled single-line input of the account forms (the other family to
 // the boxed inputs of sign-in): an open row with a small caption over the
-// field, visible while the field edits, a one-line warning under the field
-// and an underline across the whole width. Its natural height is 60 points
-// plus the separator.
+// field, visible while the field edits, a warning under the field and an
+// underline across the whole width. Its natural height is 60 points plus the
+// separator; a warning longer than the row is wide wraps and makes the input
+// taller, so its owner sizes the row by the input.
 //
 // The input is its field's delegate and answers every question itself first
 // (a change past textLengthLimit is refused without asking), then asks its
@@ -67,6 +68,9 @@ public:
     void setDelegate(const std::shared_ptr<PXMNormalInputViewDelegate>& delegate) { delegate_ = delegate; }
     ValueChangedBlock valueChangedBlock;
 
+    // The height the input needs at that width: its natural height, and more
+    // for a shown warning that wraps.
+    double heightFittingWidth(double width) const;
     // An empty text clears the warning and keeps it hidden.
     void showWarnMessage(const std::string& message);
     void dismissWarnMessage();

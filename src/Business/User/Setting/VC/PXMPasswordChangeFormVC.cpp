@@ -18,6 +18,7 @@
 #include "ui/table/TableView.h"
 #include "ui/view/Layer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -136,6 +137,9 @@ void PXMPasswordChangeFormVC::p_onNextAction() {
     const std::string fresh = textOf(Field::pwdNew);
     if (const auto warning = firstFailedCheck(origin, fresh, textOf(Field::confirm))) {
         if (auto* input = inputOf(warning->field)) input->showWarnMessage(BundleEx::localized(warning->key));
+        // A rule that wraps makes its row taller.
+        tableView()->beginUpdates();
+        tableView()->endUpdates();
         return;
     }
     nextButton()->startBtnAnimation();
@@ -191,7 +195,8 @@ std::shared_ptr<ui::TableViewCell> PXMPasswordChangeFormVC::cellForRowAtIndexPat
 
 std::optional<double> PXMPasswordChangeFormVC::heightForRowAtIndexPath(ui::TableView& tableView,
                                                                        const ui::IndexPath& indexPath) {
-    (void)tableView;
-    (void)indexPath;
-    return kRowHeight;
+    const auto at = static_cast<std::size_t>(indexPath.row);
+    const PXMPasswordInputVW* input = at < inputs_.size() ? inputs_[at].get() : nullptr;
+    if (!input) return kRowHeight;
+    return std::max(kRowHeight, input->heightFittingWidth(tableView.bounds().width() - 2 * kInputRowSideInset));
 }
