@@ -1,16 +1,22 @@
 #include "integration/IntegrationBrokerTest.h"
 
 #include "Business/User/Service/VC/PXMCustomeServiceListVC.h"
+#include "Business/User/Service/VW/PXMServiceListTVCL.h"
 #include "Info/PXMRunInfo.h"
 #include "core/RunLoop.h"
 #include "sdk/LiveChat.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
+#include "ui/controls/ImageView.h"
+#include "ui/controls/Label.h"
+#include "ui/graphics/Image.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +82,32 @@ TEST_F(ServiceListIntegrationTest, WithoutCachedChannelsThePageAsksTheServerAndL
                                                       std::string("EMAIL:") + TestBroker::kServiceEmail, "|",
                                                       "LINE:@vexlin", "WHATSAPP:+852 9123 4567", "|"}));
     EXPECT_FALSE(PXMRunInfo::sharedManager().serviceListArray()) << "the page's answer is not cached";
+}
+
+TEST_F(ServiceListIntegrationTest, EveryRowShowsItsOwnChannelsPicture) {
+    const auto page = open("");
+    waitFor([&] { return !page->serviceListArray().empty(); });
+    ui::TableView& table = *page->tableView();
+    std::vector<std::shared_ptr<PXMServiceListTVCL>> rows;
+    for (int section = 0; section < table.numberOfSections(); ++section) {
+        for (int row = 0; row < table.numberOfRowsInSection(section); ++row) {
+            table.layoutIfNeeded();
+            const auto cell = std::dynamic_pointer_cast<PXMServiceListTVCL>(table.cellForRowAtIndexPath({section, row}));
+            ASSERT_TRUE(cell);
+            rows.push_back(cell);
+        }
+    }
+    ASSERT_EQ(rows.size(), 7u);
+    waitFor([&] { return std::all_of(rows.begin(), rows.end(), [](const auto& row) { return row->iconImageView()->image(); }); });
+    std::vector<std::vector<uint8_t>> pictures;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row->nameLabel()->text());
+        const auto image = row->iconImageView()->image();
+        ASSERT_TRUE(image) << "the row shows no picture";
+        const std::vector<uint8_t> bytes = image->pngData();
+        EXPECT_EQ(std::count(pictures.begin(), pictures.end(), bytes), 0) << "another channel's picture";
+        pictures.push_back(bytes);
+    }
 }
 
 TEST_F(ServiceListIntegrationTest, CachedChannelsAreListedWithoutARequestAndStayAsSent) {

@@ -27,19 +27,25 @@ void TestBrokerAgent::reset() {
 
 AgentJson TestBrokerAgent::agentInfo(const TestBroker& broker) const {
     AgentJson channels = AgentJson::array();
-    channels.push_back({{"contactType", "PHONE"}, {"contactTypeName", "Phone"}, {"info", kPhone}});
+    channels.push_back({{"contactType", "PHONE"},
+                        {"contactTypeName", "Phone"},
+                        {"info", kPhone},
+                        {"icon", broker.url("/static/service-phone.png")}});
     channels.push_back({{"contactType", "EMAIL"}, {"contactTypeName", "E-mail"}, {"info", "grace.lin@vexlin.test"}});
-    channels.push_back({{"contactType", "LIVE_CHAT"}, {"contactTypeName", "Live chat"}, {"info", "agent-group-17"}});
+    channels.push_back({{"contactType", "LIVE_CHAT"},
+                        {"contactTypeName", "Live chat"},
+                        {"info", "agent-group-17"},
+                        {"icon", broker.url("/static/service-live-chat.png")}});
     channels.push_back({{"contactType", "AGENT"},
                         {"contactTypeName", "WhatsApp"},
                         {"info", kAgentWhatsApp},
-                        {"icon", broker.url("/static/menu-live.png")},
+                        {"icon", broker.url("/static/service-agent.png")},
                         {"appLink", kAgentAppLink},
                         {"webLink", kAgentWebLink}});
     channels.push_back({{"contactType", "OFFICIAL_GROUP"},
                         {"contactTypeName", "Vexlin traders"},
                         {"info", "@vexlin_traders"},
-                        {"icon", broker.url("/static/menu-markets.png")},
+                        {"icon", broker.url("/static/service-group.png")},
                         {"appLink", kGroupAppLink},
                         {"webLink", kGroupWebLink}});
     channels.push_back({{"contactType", "LINE"},
@@ -47,6 +53,7 @@ AgentJson TestBrokerAgent::agentInfo(const TestBroker& broker) const {
                         {"info", "@vexlin"},
                         {"appLink", "line://ti/p/@vexlin"},
                         {"webLink", "https://line.me/R/ti/p/@vexlin"},
+                        {"icon", broker.url("/static/service-line.png")},
                         {"rewardMoney", 5}});
     channels.push_back({{"contactType", "CARRIER_PIGEON"}, {"info", "roof 3"}});
     channels.push_back("not a channel");
@@ -55,7 +62,8 @@ AgentJson TestBrokerAgent::agentInfo(const TestBroker& broker) const {
                         {"contactTypeName", "WhatsApp"},
                         {"info", "+15550001"},
                         {"appLink", "whatsapp://send?phone=15550001&text=hi"},
-                        {"webLink", "https://wa.me/15550001?text=hi"}});
+                        {"webLink", "https://wa.me/15550001?text=hi"},
+                        {"icon", broker.url("/static/service-whatsapp.png")}});
     return {{"agentId", kAgentId},
             {"name", "Grace Lin"},
             {"profilePhoto", broker.url("/static/live-host.png")},

@@ -24,13 +24,23 @@ TestBrokerPictures::Picture menuIcon(const char* name, const char* colour, const
     return {std::string("/static/menu-") + name + ".png", svgOf(48, 48, body), 3};
 }
 
-// A payment method's logo: a white glyph on a round badge of the method's colour.
-TestBrokerPictures::Picture payLogo(const char* name, const char* colour, const char* glyph) {
+// A white glyph on a round badge of the colour.
+TestBrokerPictures::Picture roundBadge(const std::string& path, const char* colour, const char* glyph) {
     const std::string body = std::string("<circle cx=\"18\" cy=\"18\" r=\"18\" fill=\"") + colour +
                              "\"/><g fill=\"none\" stroke=\"#fff\" stroke-width=\"2.2\" stroke-linecap=\"round\" "
                              "stroke-linejoin=\"round\">" +
                              glyph + "</g>";
-    return {std::string("/static/pay-") + name + ".png", svgOf(36, 36, body), 3};
+    return {path, svgOf(36, 36, body), 3};
+}
+
+// A payment method's logo, on a badge of the method's colour.
+TestBrokerPictures::Picture payLogo(const char* name, const char* colour, const char* glyph) {
+    return roundBadge(std::string("/static/pay-") + name + ".png", colour, glyph);
+}
+
+// A customer-service channel's icon, on a badge of the channel's colour.
+TestBrokerPictures::Picture serviceIcon(const char* name, const char* colour, const char* glyph) {
+    return roundBadge(std::string("/static/service-") + name + ".png", colour, glyph);
 }
 
 std::string gradient(const char* from, const char* to) {
@@ -138,6 +148,26 @@ std::vector<TestBrokerPictures::Picture> drawAll() {
         payLogo("usdc", "#2775ca",
                 "<circle cx=\"18\" cy=\"18\" r=\"10\"/><path d=\"M21 14 c-1 -1.5 -6 -2 -6 1 c0 3 6 2 6 5 c0 3 -5 "
                 "2.5 -6 1 M18 11 v14\"/>"),
+        serviceIcon("phone", "#2e7d32",
+                    "<path d=\"M13 9 l3 0 l2 5 l-2.5 2 a10 10 0 0 0 5 5 l2 -2.5 l5 2 v3 a2 2 0 0 1 -2 2 "
+                    "c-8 0 -14.5 -6.5 -14.5 -14.5 a2 2 0 0 1 2 -2 z\"/>"),
+        serviceIcon("live-chat", "#1e88e5",
+                    "<path d=\"M9 11 h18 v12 h-10 l-5 4 v-4 h-3 z\"/><path d=\"M13 17 h0.5 M18 17 h0.5 M23 17 "
+                    "h0.5\" stroke-width=\"2.6\"/>"),
+        serviceIcon("agent", "#8e24aa",
+                    "<circle cx=\"18\" cy=\"15\" r=\"4.5\"/><path d=\"M10 28 q8 -9 16 0\"/>"
+                    "<path d=\"M11 16 v-1 a7 7 0 0 1 14 0 v1\"/>"),
+        serviceIcon("group", "#0288d1",
+                    "<circle cx=\"14\" cy=\"15\" r=\"3.5\"/><path d=\"M8 26 q6 -8 12 0\"/><circle cx=\"23\" "
+                    "cy=\"14\" r=\"3\"/><path d=\"M21 20 q5 -1 7 6\"/>"),
+        serviceIcon("line", "#06c755",
+                    "<path d=\"M18 9 c-6 0 -10 3.5 -10 8 c0 4 3.5 7 8 7.8 l-0.5 3.2 l5 -3.3 c4 -1.2 7.5 -4 7.5 -7.7 "
+                    "c0 -4.5 -4 -8 -10 -8 z\"/><path d=\"M13 14.5 v4.5 h2.5 M18 14.5 v4.5 M21 19 v-4.5 l3 4.5 "
+                    "v-4.5\" stroke-width=\"1.6\"/>"),
+        serviceIcon("whatsapp", "#128c7e",
+                    "<path d=\"M10 27 l1.6 -4.6 a8.5 8.5 0 1 1 3.2 3.1 z\"/><path d=\"M15.5 14.5 l1.5 -0.5 l1.2 "
+                    "2.4 l-1 1 a5 5 0 0 0 2.4 2.4 l1 -1 l2.4 1.2 l-0.5 1.5 c-3.5 0.5 -7.5 -3.5 -7 -7 z\" "
+                    "stroke-width=\"1.4\"/>"),
     };
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 // The broker's sample pictures that stand for something a person reads:
-// Home's function tiles, the activity cards and banners, and the payment
-// methods' logos. Each is drawn here as SVG (an icon of what the entry does,
+// Home's function tiles, the activity cards and banners, the payment
+// methods' logos and the customer-service channels' icons. Each is drawn here as SVG (an icon of what the entry does,
 // or a card with its own words) and served as the PNG the broker's real
 // pictures are, at the pixel size the client shows it at on a 3× screen.
 class TestBrokerPictures {

@@ -71,7 +71,9 @@ void PXMUserFriendsHelpVC::p_setupTitleView() {
     label->setTextAlignment(ui::TextAlignment::center);
     const double labelWidth = label->sizeThatFits({1000, kFriendsTitleHeight}).width;
     label->setFrame({0, 0, labelWidth, kFriendsTitleHeight});
-    auto icon = std::make_shared<ui::ImageView>(ui::Image::named("icon_first_topup_tip"));
+    // Drawn white for the coloured first top-up header; on this white bar the
+    // mark takes the title's colour, so that it shows.
+    auto icon = std::make_shared<ui::ImageView>(ui::Image::named("icon_first_topup_tip")->withTintColor(label->textColor()));
     icon->setFrame({labelWidth + kFriendsTipGap, (kFriendsTitleHeight - kFriendsTipSide) / 2, kFriendsTipSide, kFriendsTipSide});
     titleView_ = std::make_shared<ui::View>();
     titleView_->setFrame({0, 0, labelWidth + kFriendsTipGap + kFriendsTipSide, kFriendsTitleHeight});

@@ -55,7 +55,9 @@ void PXMCouponsVC::setupViews() {
     label->setTextAlignment(ui::TextAlignment::center);
     const double labelWidth = label->sizeThatFits({1000, kCouponsTitleHeight}).width;
     label->setFrame({0, 0, labelWidth, kCouponsTitleHeight});
-    auto icon = std::make_shared<ui::ImageView>(ui::Image::named("icon_first_topup_tip"));
+    // The mark is drawn white for the coloured first top-up header; on this
+    // white bar it takes the title's colour, so that it shows.
+    auto icon = std::make_shared<ui::ImageView>(ui::Image::named("icon_first_topup_tip")->withTintColor(label->textColor()));
     icon->setFrame({labelWidth + kCouponsTipIconGap, (kCouponsTitleHeight - kCouponsTipIconSide) / 2, kCouponsTipIconSide,
                     kCouponsTipIconSide});
     titleContainer_ = std::make_shared<ui::View>();
