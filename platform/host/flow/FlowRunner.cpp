@@ -637,7 +637,9 @@ void FlowRunner::assertLinkOpened(const std::string& link) {
 void FlowRunner::takeScreenshot(const std::string& name) {
     settle();
     waitForPageLooks();
-    const auto file = outputFolder_ / (name + ".png");
+    // A name ending in ".jpg" is written as that JPEG (the guides' pictures); any other as NAME.png.
+    const bool jpeg = std::filesystem::path(name).extension() == ".jpg";
+    const auto file = outputFolder_ / (jpeg ? name : name + ".png");
     if (!SurfaceRenderer::writePng(surface_, file, ui::Screen::main().scale())) {
         throw FlowRunnerFailure("cannot write the screenshot " + file.string());
     }

@@ -25,8 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -314,6 +317,22 @@ TEST_F(PXMNewbieGuideTest, AMissingScreenshotLeavesItsPageBlackUnderItsOverlay) 
     EXPECT_EQ(cell->imageView()->frame(), (ui::Rect{0, 0, 414, 896}));
     EXPECT_EQ(cell->convertRectTo(cell->bounds(), nullptr), (ui::Rect{0, 0, 414, 896})) << "under the status bar too";
     EXPECT_EQ(cell->dimView()->frame(), cell->imageView()->frame());
+}
+
+// Each page of the trade guide tells about another screen: no two of a set's
+// pictures are the same.
+TEST_F(PXMNewbieGuideTest, EachTradePageHasAPictureOfItsOwn) {
+    for (const char* prefix : {"trade-2208-", "trade-2688-"}) {
+        SCOPED_TRACE(prefix);
+        const auto shots = PXMNewbieGuideTool::screenshots(prefix, PXMTradeNewbieGuideVC::kPageCount);
+        std::vector<std::vector<uint8_t>> seen;
+        for (std::size_t page = 0; page < shots.size(); ++page) {
+            ASSERT_NE(shots[page], nullptr) << "page " << page + 1;
+            const std::vector<uint8_t> pixels = shots[page]->pngData();
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), pixels), 0) << "page " << page + 1 << " repeats a page";
+            seen.push_back(pixels);
+        }
+    }
 }
 
 // An overlay handed to a cell replaces the one before; the same one again stays once.
