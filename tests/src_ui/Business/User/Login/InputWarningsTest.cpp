@@ -8,7 +8,6 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextField.h"
-#include "ui/table/TableView.h"
 
 #include <gtest/gtest.h>
 
