@@ -9,7 +9,10 @@
 #include "ui/controls/TextField.h"
 #include "ui/graphics/Image.h"
 #include "ui/text/Utf16.h"
+#include "ui/view/Layer.h"
 #include "ui/view/View.h"
+
+#include <cmath>
 
 namespace host {
 
@@ -54,6 +57,21 @@ bool drawnTextIsCut(const ui::Label& label, ui::Rect clip, ui::Point origin) {
     return !holds(clip, onScreen(*ink));
 }
 
+// Below this alpha a fill reads as a tint, not as a spot of colour.
+constexpr double kDotMinAlpha = 0.5;
+
+bool isRoundSpot(const ui::View& view, const ui::Rect& frame) {
+    if (frame.width() <= 0 || frame.width() > FlowElement::kDotMaxDiameter) return false;
+    if (std::abs(frame.width() - frame.height()) > kSlack) return false;
+    const auto fill = view.backgroundColor();
+    if (!fill || fill->alpha < kDotMinAlpha) return false;
+    for (const auto& subview : view.subviews()) {
+        if (!subview->isHidden()) return false;
+    }
+    // The radius is in the view's own points, the frame in the screen's.
+    return view.layer()->cornerRadius() + kSlack >= view.bounds().size.width / 2;
+}
+
 }  // namespace
 
 FlowElement FlowElement::of(const std::shared_ptr<ui::View>& view, const ui::Rect& frame,
@@ -95,6 +113,7 @@ FlowElement FlowElement::of(const std::shared_ptr<ui::View>& view, const ui::Rec
     } else if (const auto* imageView = dynamic_cast<const ui::ImageView*>(view.get())) {
         element.image = imageNameOf(imageView->image());
     }
+    element.isDot = !element.text && element.image.empty() && isRoundSpot(*view, frame);
     return element;
 }
 

@@ -24,6 +24,13 @@ struct FlowElement {
     // The bundle name of the image an image view or a button shows.
     std::string image;
     std::string identifier;
+    // A round spot of colour with nothing in it, as an unread mark or a tab's
+    // badge dot is drawn: a view at most kDotMaxDiameter points across, as
+    // wide as high, rounded to a circle and filled with a colour, showing no
+    // text, image or subview of its own. A person sees it though it names
+    // nothing.
+    bool isDot = false;
+    static constexpr double kDotMaxDiameter = 20;
     // The whole view, and the part of it not cut off by the screen, its
     // window or a clipping ancestor.
     ui::Rect frame;

@@ -33,7 +33,7 @@ const std::vector<FlowCommand>& allFlowCommands() {
     return commands;
 }
 
-const std::set<std::string> kSelectorKeys = {"text", "id", "image", "index", "enabled", "size",
+const std::set<std::string> kSelectorKeys = {"text", "id", "image", "index", "enabled", "size", "dot",
                                              "below", "above", "leftOf", "rightOf"};
 
 void setFlowStyle(YAML::Node node) {
@@ -214,7 +214,7 @@ private:
             if (node.Scalar().empty()) fail(node, "a selector needs a text");
             return FlowSelector(node.Scalar());
         }
-        if (!node.IsMap()) fail(node, "a selector is a text or a map of text, id, image, index, enabled, size, "
+        if (!node.IsMap()) fail(node, "a selector is a text or a map of text, id, image, index, enabled, size, dot, "
                                       "below, above, leftOf, rightOf");
         FlowSelector selector;
         for (const auto& entry : node) {
@@ -232,11 +232,13 @@ private:
                 selector.enabled = boolean(value);
             } else if (key == "size") {
                 selector.size = drawnSize(value);
+            } else if (key == "dot") {
+                selector.dot = boolean(value);
             } else if (const auto side = relationSide(key)) {
                 selector.relations.push_back({*side, std::make_shared<FlowSelector>(this->selector(value))});
             }
         }
-        if (selector.isEmpty()) fail(written, "a selector needs text, id, image, enabled or a relative part");
+        if (selector.isEmpty()) fail(written, "a selector needs text, id, image, enabled, dot or a relative part");
         return selector;
     }
 

@@ -107,7 +107,7 @@ FlowSelector FlowSelector::withCopiedText(const std::string& copied) const {
     return resolved;
 }
 
-bool FlowSelector::isEmpty() const { return !text_ && !id && !image && !enabled && relations.empty(); }
+bool FlowSelector::isEmpty() const { return !text_ && !id && !image && !enabled && !dot && relations.empty(); }
 
 bool FlowSelector::textMatches(const std::string& shown) const {
     // Spaces around a text do not show: " Me " reads as "Me".
@@ -124,6 +124,8 @@ bool FlowSelector::matchesOwnParts(const FlowElement& element) const {
     if (image && element.image != *image) return false;
     if (enabled && element.enabled != *enabled) return false;
     if (size && !drawnAt(element.frame, *size)) return false;
+    if (dot && element.isDot != *dot) return false;
+    if (dot && *dot) return true;
     // A bare relative selector ("whatever lies below X") still means
     // something shown, not the containers around it.
     if (!text_ && !id && !image) return element.text || !element.image.empty() || !element.identifier.empty();
@@ -165,7 +167,7 @@ std::vector<FlowElement> FlowSelector::find(const FlowScreen& screen) const {
 }
 
 std::string FlowSelector::description() const {
-    if (text_ && !id && !image && !index && !enabled && !size && relations.empty()) return quoted(*text_);
+    if (text_ && !id && !image && !index && !enabled && !size && !dot && relations.empty()) return quoted(*text_);
     std::vector<std::string> parts;
     if (text_) parts.push_back("text: " + quoted(*text_));
     if (id) parts.push_back("id: " + quoted(*id));
@@ -173,6 +175,7 @@ std::string FlowSelector::description() const {
     if (index) parts.push_back("index: " + std::to_string(*index));
     if (enabled) parts.push_back(std::string("enabled: ") + (*enabled ? "true" : "false"));
     if (size) parts.push_back("size: " + sizeText(*size));
+    if (dot) parts.push_back(std::string("dot: ") + (*dot ? "true" : "false"));
     for (const auto& relation : relations) {
         parts.push_back(std::string(sideName(relation.side)) + ": " + relation.anchor->description());
     }

@@ -17,7 +17,8 @@ struct FlowElement;
 // shown text (spaces around it aside), either exactly or, when it is a regular expression (ECMAScript),
 // as one over the whole text: "Sign in|Log in", ".*lot.*". image matches the
 // bundle name an image view or button shows, id the view's identifier (a
-// named chart's drawn points are "<chart>.point"). The relative parts keep
+// named chart's drawn points are "<chart>.point"), dot a round spot of colour
+// with nothing in it (an unread mark, a tab's badge dot). The relative parts keep
 // the elements wholly below, above, left or right of the first element
 // another selector finds, nearest first; index picks one of the matches (0
 // the first: top to bottom, then left to right, unless a relative part
@@ -46,6 +47,7 @@ public:
     std::optional<int> index;
     std::optional<bool> enabled;
     std::optional<ui::Size> size;
+    std::optional<bool> dot;
     std::vector<Relation> relations;
 
     // Whether it says anything at all to match.

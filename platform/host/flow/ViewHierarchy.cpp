@@ -21,6 +21,7 @@ nlohmann::ordered_json hierarchyOf(const std::shared_ptr<ui::View>& view, ui::Po
     if (element.text) node["text"] = *element.text;
     if (!element.image.empty()) node["image"] = element.image;
     if (!element.identifier.empty()) node["identifier"] = element.identifier;
+    if (element.isDot) node["dot"] = true;
     node["hidden"] = view->isHidden();
     node["enabled"] = element.enabled;
     if (element.textCutShort) node["cutShort"] = true;

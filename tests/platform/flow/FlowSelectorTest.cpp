@@ -6,6 +6,7 @@
 #include "host/flow/FlowFile.h"
 #include "host/flow/FlowScreen.h"
 #include "ui/kit/LineChartView.h"
+#include "ui/view/Layer.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,52 @@ TEST(FlowSelectorTest, FindsTheVisiblePointsOfANamedChart) {
     // A chart no journey names shows no points to find.
     chart->setIdentifier("");
     EXPECT_TRUE(selectorOf("{id: .point}").find(host::FlowScreen::of(surface)).empty());
+}
+
+// An unread mark or a tab's badge dot names nothing, yet a person sees it: a
+// small round spot of colour with nothing in it is found as a dot, beside
+// the text it marks; a square, a large round panel, a faint tint, a hidden
+// dot or a round view holding a label is not one.
+TEST(FlowSelectorTest, FindsTheRoundSpotsOfColourThatMarkSomething) {
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    const auto red = ui::Color::rgb255(255, 59, 48);
+    const auto add = [&root](ui::Rect frame, std::optional<ui::Color> fill, double radius) {
+        auto view = std::make_shared<ui::View>(frame);
+        if (fill) view->setBackgroundColor(*fill);
+        view->layer()->setCornerRadius(radius);
+        root->addSubview(view);
+        return view;
+    };
+    auto history = std::make_shared<ui::Label>(ui::Rect{20, 40, 60, 20});
+    history->setText("History");
+    root->addSubview(history);
+    add({82, 36, 6, 6}, red, 3);
+    auto markets = std::make_shared<ui::Label>(ui::Rect{20, 700, 60, 20});
+    markets->setText("Markets");
+    root->addSubview(markets);
+    add({82, 696, 8, 8}, red, 4);
+    add({200, 100, 8, 8}, red, 0);
+    add({200, 200, 60, 60}, red, 30);
+    add({200, 300, 8, 8}, red.withAlpha(0.2), 4);
+    add({200, 400, 8, 8}, red, 4)->setHidden(true);
+    auto holder = add({200, 500, 16, 16}, red, 8);
+    auto count = std::make_shared<ui::Label>(ui::Rect{0, 0, 16, 16});
+    count->setText("3");
+    holder->addSubview(count);
+    host::RootViewSurface surface(root);
+    const auto screen = host::FlowScreen::of(surface);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"{dot: true}", {"@82,36", "@82,696"}},
+        {"{dot: true, rightOf: History, above: Markets}", {"@82,36"}},
+        {"{dot: true, rightOf: Markets, below: History}", {"@82,696"}},
+        {"{dot: true, leftOf: History}", {}},
+        {"{text: History, dot: false}", {"History@20,40"}},
+    };
+    for (const auto& [yaml, expected] : cases) {
+        SCOPED_TRACE(yaml);
+        EXPECT_EQ(describeFound(selectorOf(yaml).find(screen)), expected);
+    }
+    EXPECT_EQ(selectorOf("{dot: true, rightOf: History}").description(), "{dot: true, rightOf: \"History\"}");
 }
 
 }  // namespace
