@@ -477,7 +477,7 @@ TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {
     // coupon with its amount and name, and the way not to use one.
     quickDealIntegrationExpectPicture(
         "quick_deal_coupon_sheet",
-        {"EURUSD", "LIVE", "Bid: [0-9]\\.[0-9]{5}", "Lots", "Margin required", "Coupons", "Loss protection 10.5 USD",
+        {"EURUSD", "LIVE", "Bid: [0-9]\\.[0-9]{5}", "Lots", "Margin required", "Coupons", "Loss protection \\$10\\.50",
          "10.5 USD", "Loss protection", "100 USD", "Big loss protection", "Expires .*", "Not using"});
 }
 

@@ -113,11 +113,11 @@ void TestBrokerCoupons::serve(TestBroker& broker) {
         const auto* account = broker.trading().account(request.parameter("accountId").value_or(""));
         Json list = Json::array();
         if (account && account->accountType == "LIVE") {
-            // The mark names its amount in the account's currency, as the coupon sheet does.
+            // The mark names its amount as money, in the account's currency.
             list.push_back(tradeCoupon(kFirstCouponId, "10.50", "Loss protection", kFirstExpireTime,
-                                       "Loss protection 10.5 USD"));
+                                       "Loss protection $10.50"));
             list.push_back(tradeCoupon(kSecondCouponId, "100", "Big loss protection", kSecondExpireTime,
-                                       "Loss protection 100 USD"));
+                                       "Loss protection $100.00"));
         }
         return TestBroker::envelope(200, "success", list);
     });

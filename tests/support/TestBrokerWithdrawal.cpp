@@ -75,8 +75,8 @@ Json withdrawalPageInfo() {
             {"cashBonusUseRuleTips", "Withdrawing before you trade the required lots removes part of your cash bonus."},
             {"bonusLossFactor", TestBrokerWithdrawal::kBonusLossFactor},
             {"bonusLossReason", "Part of the bonus goes with every withdrawal until the bonus is unlocked."},
-            {"bonusLossDesc", "This withdrawal removes {amount} USD of your cash bonus."},
-            {"bonusLossClosePositionDesc", "Closing now removes {amount} USD of your cash bonus."},
+            {"bonusLossDesc", "This withdrawal removes ${amount} of your cash bonus."},
+            {"bonusLossClosePositionDesc", "Closing now removes ${amount} of your cash bonus."},
             {"fee", "1.5% + 2 USD"}};
 }
 

@@ -81,4 +81,41 @@ TEST(PXMDrawAuditInfoTableViewCellTest, TheBankLabelKeepsTheCardsLastFourCharact
     }
 }
 
+// The deposit card names the amount deposited under its own title, the fee
+// beside it, and the total with the fee only where it is set against what was
+// paid: a $100 deposit never reads as a deposit of $102.50.
+TEST(PXMDrawAuditInfoTableViewCellTest, TheDepositCardsAmountIsWhatReachesTheAccount) {
+    struct Case {
+        const char* label;
+        std::optional<std::string> recharge;
+        std::optional<std::string> fee;
+        std::string currency;
+        std::string feeText;
+        std::string amountText;
+        std::string rateText;
+    };
+    const Case cases[] = {
+        {"a card deposit in yuan", "100", "2.50", "CNY", "2.50USD", "100USD", "102.5USD=730.15CNY"},
+        {"a transfer in baht", "100", "2", "THB", "2USD", "100USD", "102USD=730.15THB"},
+        {"no fee", "80", "0", "CNY", "0USD", "80USD", "80USD=730.15CNY"},
+        {"no fee sent", "80", std::nullopt, "CNY", "USD", "80USD", "80USD=730.15CNY"},
+    };
+    const auto cell = PXMBaseTVCL::create<PXMAuditInfoTVCL>(ui::TableViewCellStyle::standard, "deposit");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.label);
+        PXMTopUpOrderDetailDTO order;
+        order.orderNo = "D-1";
+        order.orderRecharge = test.recharge;
+        order.handingFee = test.fee;
+        order.handingFeeRate = "2.5";
+        order.paymentMoney = "730.15";
+        order.currencyType = test.currency;
+        cell->setInfoModel(order);
+        EXPECT_EQ(cell->amountView()->titleLabel()->text(), BundleEx::localized("Deposit_TopUpAmount"));
+        EXPECT_EQ(cell->feeView()->valueLabel()->text(), test.feeText);
+        EXPECT_EQ(cell->amountView()->valueLabel()->text(), test.amountText);
+        EXPECT_EQ(cell->rateView()->valueLabel()->text(), test.rateText);
+    }
+}
+
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(PXMQuickTopUpInputGridCLTest, AnAmountFromOutsideIsShownAndReported) {
     tile->setText("9000");
     EXPECT_EQ(owner->reports, (std::vector<std::string>{"9000"}));
     EXPECT_FALSE(tile->depositView()->isHidden());
-    EXPECT_EQ(tile->amountL()->text(), "$9000");
+    EXPECT_EQ(tile->amountL()->text(), "$9,000.00");
     EXPECT_EQ(border(), ui::Color::fromRgbValue(0xE5E5E5));
     EXPECT_EQ(tile->amount(), "9000");
 }
@@ -190,8 +190,26 @@ TEST_F(PXMQuickTopUpInputGridCLTest, TheEndOfAnEditShowsItsVerdict) {
         EXPECT_EQ(border(), ui::Color::fromRgbValue(test.border));
         EXPECT_EQ(tile->depositView()->isHidden(), !test.accepted);
         if (test.accepted) {
-            EXPECT_EQ(tile->amountL()->text(), std::string("$") + test.keys);
+            EXPECT_EQ(tile->amountL()->text(), "$120.00");
         }
+    }
+}
+
+// The accepted face writes an amount as every other screen writes money, with
+// thousands grouped and cents, so a filled-in balance reads as the balance.
+TEST_F(PXMQuickTopUpInputGridCLTest, TheAcceptedFaceShowsTheAmountAsMoney) {
+    struct Case {
+        const char* amount;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"25740.60", "$25,740.60"}, {"1234567.5", "$1,234,567.50"}, {"100", "$100.00"}, {"0.05", "$0.05"}, {"", "$"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.amount);
+        tile->setText(test.amount);
+        EXPECT_EQ(tile->amountL()->text(), test.shown);
+        EXPECT_EQ(tile->amount(), test.amount) << "the amount itself stays plain";
     }
 }
 

@@ -78,7 +78,9 @@ void PXMAuditInfoTVCL::setInfoModel(const std::optional<PXMTopUpOrderDetailDTO>&
     const std::string total =
         calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, order.orderRecharge, order.handingFee)
             .value_or("");
-    amountView_->valueLabel()->setText(total + usd);
+    // The row is titled the deposit amount, so it shows what reaches the
+    // account; the fee is its own row and the total paid is the exchange.
+    amountView_->valueLabel()->setText(order.orderRecharge.value_or("") + usd);
     rateView_->valueLabel()->setText(total + usd + "=" + order.paymentMoney.value_or("") +
                                      order.currencyType.value_or(""));
     const bool inDollars = order.currencyType == usd;

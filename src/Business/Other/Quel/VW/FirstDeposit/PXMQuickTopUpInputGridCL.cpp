@@ -4,6 +4,7 @@
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Extension.h"
 #include "Info/BundleEx.h"
+#include "Util/Quotation/PXMMarketUtil.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -63,7 +64,8 @@ void PXMQuickTopUpInputGridCL::p_setupViews() {
 ui::View& PXMQuickTopUpInputGridCL::customFace() { return *customizeB_; }
 
 std::string PXMQuickTopUpInputGridCL::amountText(const std::optional<std::string>& amount) const {
-    return "$" + amount.value_or("");
+    // Money reads one way across the app; an empty tile shows the bare sign.
+    return PXMMarketUtil::currencyString(amount, "$");
 }
 
 void PXMQuickTopUpInputGridCL::applyAcceptedLook() {

@@ -12,7 +12,7 @@ class Button;
 
 // The light custom-amount tile of the amount rows: a bordered box whose
 // custom face is a button with the "other amount" title, and whose accepted
-// face shows "$" and the amount as typed.
+// face shows the amount as money ("$1,234.50"), the bare "$" for none.
 class PXMQuickTopUpInputGridCL : public PXMQuickTopUpInputGridBase {
     struct Key {};
 
