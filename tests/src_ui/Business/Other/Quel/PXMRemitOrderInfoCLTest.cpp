@@ -108,12 +108,12 @@ TEST_F(PXMRemitOrderInfoCLTest, ARefillLaterNeitherGivesBackNorLosesTime) {
     EXPECT_EQ(shown(), "09:19");
 }
 
-TEST_F(PXMRemitOrderInfoCLTest, TheRowsShowTheSumWithTheFeeAndTheCopyButtonsCopyAmountAndNumber) {
+TEST_F(PXMRemitOrderInfoCLTest, TheDepositRowShowsTheDepositTheExchangeTheSumWithTheFeeAndTheCopyButtonsCopyAmountAndNumber) {
     cell->setInfoModel(arrived("WAIT", 0));
     EXPECT_EQ(cell->symbolLabel()->text(), "HKD 812.3");
     EXPECT_EQ(cell->feeView()->titleLabel()->text(), BundleEx::localized("Remit_Fee") + "(1.5%)");
     EXPECT_EQ(cell->feeView()->valueLabel()->text(), "3.5USD");
-    EXPECT_EQ(cell->amountView()->valueLabel()->text(), "103.50USD");
+    EXPECT_EQ(cell->amountView()->valueLabel()->text(), "100USD") << "the fee has its own row";
     EXPECT_EQ(cell->rateView()->valueLabel()->text(), "103.50USD=812.3HKD");
     EXPECT_EQ(cell->orderNumberView()->valueLabel()->text(), "RT100901");
 

@@ -50,7 +50,7 @@ PXMCardRechargeConfirmVW::Figures PXMCardRechargeConfirmVW::figuresWith(
     figures.issuer = card.issuingAuthority.value_or("");
     figures.feeTitle = BundleEx::localized("Remit_Fee") + "(" + channel.commission.value_or("") + "%)";
     figures.fee = fee + usd;
-    figures.total = total + usd;
+    figures.deposit = confirmDecimal(PXMPriceOperationType::Add, amount, "0", kConfirmMoneyScale) + usd;
     figures.showsRate = currency != usd;
     figures.rate = figures.showsRate ? total + usd + "=" + local + currency : "";
     return figures;
@@ -91,7 +91,7 @@ void PXMCardRechargeConfirmVW::fillWith(const Figures& figures) {
     amountView_->setTitle(BundleEx::localized("Card_Recharge_Amount"), figures.amount);
     cardIssureView_->setTitle(BundleEx::localized("Card_Recharge_Option"), figures.issuer);
     feeView_->setTitle(figures.feeTitle, figures.fee);
-    rechageAmountView_->setTitle(BundleEx::localized("Deposit_TopUpAmount"), figures.total);
+    rechageAmountView_->setTitle(BundleEx::localized("Deposit_TopUpAmount"), figures.deposit);
     if (figures.showsRate) {
         rateView_->setTitle(BundleEx::localized("Card_Recharge_Rate"), figures.rate);
         return;

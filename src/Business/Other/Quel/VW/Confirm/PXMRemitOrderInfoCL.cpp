@@ -190,7 +190,9 @@ void PXMRemitOrderInfoCL::setInfoModel(const PXMBaseRemitDTO& infoModel) {
     const std::string sum = depositAmount(infoModel);
     orderNumberView_->setTitle(BundleEx::localized("Remit_OrderNo"), infoModel.remittanceNo.value_or(""));
     feeView_->setTitle(feeTitle(infoModel.handingFeeRate), infoModel.handingFee.value_or("") + usd);
-    amountView_->setTitle(BundleEx::localized("Deposit_TopUpAmount"), sum + usd);
+    // Titled the deposit amount, the row shows what reaches the account; the
+    // total with the fee is what the exchange converts.
+    amountView_->setTitle(BundleEx::localized("Deposit_TopUpAmount"), infoModel.orderRecharge.value_or("") + usd);
     rateView_->setTitle(BundleEx::localized("Remit_Rate"), sum + usd + "=" + infoModel.orderMoney.value_or("") +
                                                                infoModel.currencyType.value_or(""));
     const bool counting = infoModel.remainingTime > 0 && infoModel.u_remitStatus == PXMTopUpHelper::kStatusOrder;
