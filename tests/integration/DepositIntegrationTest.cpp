@@ -146,8 +146,8 @@ TEST_F(DepositIntegrationTest, AQuickAmountShowsTheNairaPreview) {
     const auto info = cell->infoLabel();
     EXPECT_GE(info->frame().height(), info->sizeThatFits({info->frame().width(), 0}).height)
         << "every line of the fee, total and bonus text shows";
-    expectScreenshot("amount-ngn", {"Deposit", "Deposit amount", "\u20a615000(.|\\n)*", "\u20a6750000(.|\\n)*", "$100.00",
-                                    "Amount to pay:", "152,250.00NGN", "Fee\\(1.5%\\):1.50USD(.|\\n)*",
+    expectScreenshot("amount-ngn", {"Deposit", "Deposit amount", "\u20a615000(.|\\n)*", "\u20a6750000(.|\\n)*",
+                                    "$100.00", "Amount to pay:", "152,250.00NGN", "Fee\\(1.5%\\):1.50USD(.|\\n)*",
                                     "Naira transfer", "Limit $50-$5000", "Safe trading environment>", "Next"});
 }
 

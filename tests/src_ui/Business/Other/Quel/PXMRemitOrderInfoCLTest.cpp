@@ -108,7 +108,7 @@ TEST_F(PXMRemitOrderInfoCLTest, ARefillLaterNeitherGivesBackNorLosesTime) {
     EXPECT_EQ(shown(), "09:19");
 }
 
-TEST_F(PXMRemitOrderInfoCLTest, TheDepositRowShowsTheDepositTheExchangeTheSumWithTheFeeAndTheCopyButtonsCopyAmountAndNumber) {
+TEST_F(PXMRemitOrderInfoCLTest, TheRowsShowTheDepositAndTheSumWithTheFeeAndTheCopyButtonsCopyAmountAndNumber) {
     cell->setInfoModel(arrived("WAIT", 0));
     EXPECT_EQ(cell->symbolLabel()->text(), "HKD 812.3");
     EXPECT_EQ(cell->feeView()->titleLabel()->text(), BundleEx::localized("Remit_Fee") + "(1.5%)");
