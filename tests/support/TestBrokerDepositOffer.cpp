@@ -47,6 +47,10 @@ void TestBrokerDepositOffer::serve(TestBroker& broker) {
 void TestBrokerDepositOffer::scriptFirstDepositUser(TestBroker& broker) {
     scriptNewLiveUser(broker, kFirstDepositUserId, "Fay First", kFirstDepositEmail);
     scriptNewLiveUser(broker, kLimitedOfferUserId, "Lin Limited", kLimitedOfferEmail);
+    scriptNewLiveUser(broker, kFirstDepositCardUserId, "Cara Card", kFirstDepositCardEmail);
+    TestBrokerTrading::Account& live = broker.trading().user(kFirstDepositCardUserId).accounts.front();
+    live.balance = "500";
+    live.positions.push_back(TestBrokerTrading::heldPosition(3000401, "EURUSD", "BUY", "0.01", "1.08000"));
 }
 
 void TestBrokerDepositOffer::scriptNewLiveUser(TestBroker& broker, const std::string& userId, const std::string& name,

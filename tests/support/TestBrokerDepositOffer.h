@@ -25,7 +25,9 @@ class TestBroker;
 // password, holds an empty live account and an opening e-mail, and has not
 // deposited yet. The limited-time offer is made to everyone while a test
 // asks for it, and always to the limited-offer user, who is set up as the
-// first-deposit user is.
+// first-deposit user is. The first-deposit card user is set up so too but
+// holds an EURUSD position: a live position opened and no first deposit
+// made, Home and the Me tab show this user the first-deposit card.
 class TestBrokerDepositOffer {
 public:
     static constexpr int64_t kExtraCashbackMs = 90'000;
@@ -34,11 +36,13 @@ public:
     static constexpr const char* kFirstDepositEmail = "first-deposit@vexlin.test";
     static constexpr const char* kLimitedOfferUserId = "30003";
     static constexpr const char* kLimitedOfferEmail = "limited-offer@vexlin.test";
+    static constexpr const char* kFirstDepositCardUserId = "30004";
+    static constexpr const char* kFirstDepositCardEmail = "first-deposit-card@vexlin.test";
 
     // The first-deposit offer again, its extra cashback not yet started.
     void reset();
     void serve(TestBroker& broker);
-    // Adds the first-deposit and the limited-offer users to the broker's
+    // Adds the first-deposit, limited-offer and first-deposit card users to the broker's
     // accounts and trading state; the broker calls it at every reset, after
     // its own sample users.
     static void scriptFirstDepositUser(TestBroker& broker);
