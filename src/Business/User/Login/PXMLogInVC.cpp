@@ -171,9 +171,15 @@ void PXMLogInVC::buildBoxes(ui::View& header, ui::View& logo) {
         if (const auto self = weakSelf.lock()) self->p_checkInputValid();
     };
     header.addSubview(pwdInputView_);
+    // A warning that wraps makes its box, and so the header, taller.
+    const auto refit = [weakSelf] {
+        if (const auto self = weakSelf.lock()) self->sizeHeader();
+    };
+    accountInputs_->phoneBox()->warningChangedBlock = refit;
+    accountInputs_->emailBox()->warningChangedBlock = refit;
+    pwdInputView_->warningChangedBlock = refit;
     ui::ConstraintMaker::makeConstraints(*pwdInputView_, [&](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*accountInputs_->phoneBox());
-        make.height().equalTo(kBoxHeight);
         make.top().equalTo(ui::bottomAnchor(*accountInputs_->phoneBox())).offset(kPasswordTop);
     });
 }

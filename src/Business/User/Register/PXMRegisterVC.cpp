@@ -164,9 +164,15 @@ void PXMRegisterVC::wireBoxes() {
     accountInputs_->setCodeBox(smsCodeInputView_);
     smsCodeInputView_->valueChangedBlock = [check](const std::string&) { check(); };
     pwdInputView_->valueChangedBlock = [check](const std::string&) { check(); };
-    invitationView_->toggledBlock = [weakSelf] {
+    const auto refit = [weakSelf] {
         if (const auto self = weakSelf.lock()) self->fitHeader();
     };
+    invitationView_->toggledBlock = refit;
+    // A warning that wraps makes its box, and so the header, taller.
+    accountInputs_->phoneBox()->warningChangedBlock = refit;
+    accountInputs_->emailBox()->warningChangedBlock = refit;
+    smsCodeInputView_->warningChangedBlock = refit;
+    pwdInputView_->warningChangedBlock = refit;
 }
 
 void PXMRegisterVC::makeHeader() {
@@ -209,7 +215,7 @@ void PXMRegisterVC::layOutHeader(ui::View& header) {
          {std::shared_ptr<ui::View>(smsCodeInputView_), std::shared_ptr<ui::View>(pwdInputView_)}) {
         pxm_addChildView(header, box);
         pxm_createMasonries(*box, [&](ui::ConstraintMaker& make) {
-            make.left().right().height().equalTo(phoneBox);
+            make.left().right().equalTo(phoneBox);
             make.top().equalTo(ui::bottomAnchor(*above)).offset(kBoxGap);
         });
         above = box.get();

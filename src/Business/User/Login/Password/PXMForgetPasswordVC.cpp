@@ -83,7 +83,7 @@ void PXMForgetPasswordVC::buildInputs(ui::View& title) {
     smsCodeInputView_->setPlaceholder(BundleEx::localized("Input_VerifiyCode_Title"));
     view()->addSubview(smsCodeInputView_);
     ui::ConstraintMaker::makeConstraints(*smsCodeInputView_, [&](ui::ConstraintMaker& make) {
-        make.left().right().height().equalTo(*accountInputs_->phoneBox());
+        make.left().right().equalTo(*accountInputs_->phoneBox());
         make.top().equalTo(ui::bottomAnchor(*accountInputs_->phoneBox())).offset(kCodeTop);
     });
     accountInputs_->setCodeBox(smsCodeInputView_);

@@ -88,10 +88,9 @@ void PXMSetNewPasswordVC::buildBodyViews() {
         make.left().equalTo(*view()).offset(kSideInset);
         make.right().equalTo(*view()).offset(-kSideInset);
         make.top().equalTo(ui::bottomAnchor(*rule)).offset(kNewPasswordTop);
-        make.height().equalTo(kNewPasswordBoxHeight);
     });
     ui::ConstraintMaker::makeConstraints(*confirmPwdInputView_, [&](ui::ConstraintMaker& make) {
-        make.left().right().height().equalTo(*pwdInputView_);
+        make.left().right().equalTo(*pwdInputView_);
         make.top().equalTo(ui::bottomAnchor(*pwdInputView_)).offset(kConfirmTop);
     });
 

@@ -38,8 +38,7 @@ std::shared_ptr<PXMAccountInputGroup> PXMAccountInputGroup::create(const ui::Rec
 }
 
 PXMAccountInputGroup::PXMAccountInputGroup(Key, const ui::Rect& boxFrame, Options options)
-    : boxHeight_(boxFrame.height()),
-      emailTab_(makeModeTab("Open_Data_Email")),
+    : emailTab_(makeModeTab("Open_Data_Email")),
       phoneTab_(makeModeTab("Service_Type_PHONE")),
       emailBox_(PXMEmailTextFieldVW::initWithFrame(boxFrame)),
       phoneBox_(PXMPhoneTextFieldVW::initWithFrame(boxFrame)) {
@@ -137,7 +136,6 @@ void PXMAccountInputGroup::layOutBoxes(ui::View& container, ui::View& below, dou
     ui::ConstraintMaker::makeConstraints(*phoneBox_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(container).offset(kAccountSideInset);
         make.right().equalTo(container).offset(-kAccountSideInset);
-        make.height().equalTo(boxHeight_);
         make.top().equalTo(ui::bottomAnchor(below)).offset(top);
     });
     container.addSubview(emailBox_);

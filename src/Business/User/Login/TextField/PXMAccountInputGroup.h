@@ -70,8 +70,8 @@ public:
     // The tabs, 20 high: the first 20 from the container's left and `top`
     // below `below`, the second 24 right of the first.
     void layOutTabs(ui::View& container, ui::View& below, double top, bool emailFirst);
-    // Both boxes in the same place: 20 from either side of the container, as
-    // high as their frame, `top` below `below`.
+    // Both boxes in the same place: 20 from either side of the container,
+    // `top` below `below`, as high as the taller needs (a wrapped warning).
     void layOutBoxes(ui::View& container, ui::View& below, double top);
 
 private:
@@ -79,7 +79,6 @@ private:
     void pointCodeBox();
 
     bool emailMode_ = false;
-    double boxHeight_;
     std::shared_ptr<ui::Button> emailTab_;
     std::shared_ptr<ui::Button> phoneTab_;
     std::shared_ptr<PXMEmailTextFieldVW> emailBox_;

@@ -61,7 +61,8 @@ void PXMPhoneTextFieldVW::layoutSubviews() {
 // The part sizes itself from the button's fitted width: button, gap,
 // separator, then room before the number.
 void PXMPhoneTextFieldVW::arrangeRegionButton() {
-    const double height = frame().height();
+    // The field's height, which a wrapped warning below it leaves alone.
+    const double height = field()->frame().height();
     const double buttonWidth = regionButton_->sizeThatFits({0, 0}).width + kButtonExtraWidth;
     regionButton_->setFrame({kButtonLeft, 0, buttonWidth, height});
     adjustAt(*regionButton_, KelvaroTitlePosition::left, kRegionSpacing);

@@ -1,6 +1,7 @@
 #include "Business/User/Login/TextField/PXMTextFieldVW.h"
 
 #include "Extension/NSString+Addition.h"
+#include "Extension/NSString+TextSize.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMRunInfo.h"
 #include "Info/PXMThemeManager.h"
@@ -10,6 +11,8 @@
 #include "ui/controls/TextField.h"
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/LayoutConstraint.h"
+#include "ui/layout/LayoutPriority.h"
+#include "ui/layout/View+Constraints.h"
 #include "ui/text/Utf16.h"
 #include "ui/view/Layer.h"
 
@@ -20,6 +23,7 @@ constexpr double kEditingBorderWidth = 1;
 constexpr double kBoxFieldFontSize = 16;
 constexpr double kBoxWarningFontSize = 10;
 constexpr double kWarningBottomInset = 2;
+constexpr double kWarningRightInset = 15;
 
 }  // namespace
 
@@ -47,20 +51,41 @@ void PXMTextFieldVW::setupViews() {
         },
         ui::ControlEvents::editingChanged);
     addSubview(field_);
-    ui::ConstraintMaker::makeConstraints(*field_, [&](ui::ConstraintMaker& make) { make.edges().equalTo(*this); });
+    // The field keeps the box's natural height; a warning of several lines
+    // makes the box taller below it.
+    const double naturalHeight = frame().height();
+    ui::ConstraintMaker::makeConstraints(*field_, [&](ui::ConstraintMaker& make) {
+        make.top().left().right().equalTo(*this);
+        make.height().equalTo(naturalHeight);
+    });
+    ui::ConstraintMaker::makeConstraints(*this, [&](ui::ConstraintMaker& make) {
+        make.height().greaterThanOrEqualTo(naturalHeight);
+        make.height().equalTo(naturalHeight).priority(ui::LayoutPriority::defaultLow);
+    });
 
     errorMsgLabel_ = std::make_shared<ui::Label>();
     errorMsgLabel_->setFont(ui::Font::system(kBoxWarningFontSize));
     errorMsgLabel_->setTextColor(theme.redColor);
     errorMsgLabel_->setTextAlignment(ui::TextAlignment::left);
+    // A rule such as the password's is longer than the box is wide in most
+    // languages: it wraps inside the box rather than running off the screen.
+    errorMsgLabel_->setNumberOfLines(0);
     addSubview(errorMsgLabel_);
+    // The first line sits in the box's lower left corner, its bottom 2 above
+    // the natural bottom edge; further lines go below it.
+    const double firstLineTop = naturalHeight - kWarningBottomInset - zt_heightWithFont(errorMsgLabel_->font(), 1);
     ui::ConstraintMaker::makeConstraints(*errorMsgLabel_, [&](ui::ConstraintMaker& make) {
-        make.bottom().equalTo(*this).offset(-kWarningBottomInset);
+        make.top().equalTo(*this).offset(firstLineTop);
+        make.right().equalTo(*this).offset(-kWarningRightInset);
     });
-    const auto left = ui::ConstraintMaker::makeConstraints(*errorMsgLabel_, [&](ui::ConstraintMaker& make) {
-        make.left().equalTo(*this).offset(kLeftSpacerWidth);
-    });
-    warningLeft_ = left.front();
+    warningLeft_ = ui::ConstraintMaker::makeConstraints(*errorMsgLabel_, [&](ui::ConstraintMaker& make) {
+                       make.left().equalTo(*this).offset(kLeftSpacerWidth);
+                   }).front();
+    const ui::LayoutYAxisAnchor warningBottom = ui::bottomAnchor(*errorMsgLabel_);
+    warningRoom_ = ui::ConstraintMaker::makeConstraints(*this, [&](ui::ConstraintMaker& make) {
+                       make.bottom().greaterThanOrEqualTo(warningBottom).offset(kWarningBottomInset);
+                   }).front();
+    setWarningShown(false);
 }
 
 void PXMTextFieldVW::setLeftView() {
@@ -99,7 +124,14 @@ bool PXMTextFieldVW::isNotEmpty() const { return !field_->text().empty(); }
 
 void PXMTextFieldVW::showWarnMessage(const std::string& message) {
     errorMsgLabel_->setText(message);
-    errorMsgLabel_->setHidden(false);
+    setWarningShown(true);
+}
+
+// A hidden warning keeps its text but takes no room.
+void PXMTextFieldVW::setWarningShown(bool shown) {
+    errorMsgLabel_->setHidden(!shown);
+    warningRoom_->setActive(shown);
+    if (warningChangedBlock) warningChangedBlock();
 }
 
 bool PXMTextFieldVW::checkAccount(const std::string& account, AccountRule rule) {
@@ -129,7 +161,7 @@ void PXMTextFieldVW::clearAction() {
 }
 
 bool PXMTextFieldVW::shouldBeginEditing(ui::TextField& textField) {
-    errorMsgLabel_->setHidden(true);
+    if (!errorMsgLabel_->isHidden()) setWarningShown(false);
     const auto delegate = delegate_.lock();
     const bool begins = !delegate || delegate->shouldBeginEditing(textField);
     if (begins) layer()->setBorderWidth(kEditingBorderWidth);

@@ -17,11 +17,17 @@ class TextField;
 
 // The boxed single-line input of the sign-in, registration and password
 // screens: a rounded panel holding one text field with a left and a right
-// accessory, and a one-line warning inside its lower left corner. The panel
-// draws a frame in the brand colour while the field edits. The owner sets the
+// accessory, and a warning inside its lower left corner. The panel draws a
+// frame in the brand colour while the field edits. The owner sets the
 // placeholder, the length limit and valueChangedBlock, reads text, shows
 // warnings with showWarnMessage and may answer the field's questions as its
 // delegate. A warning stays until editing of the box next begins.
+//
+// The box is as high as its frame at creation, and holds that height itself:
+// its owner places it without a height. A warning longer than the box is
+// wide wraps inside it, and the box grows below the field to hold every
+// line, so the owner lays out what follows from the box's bottom (and, where
+// the box sits in a view sized once, refits it on warningChangedBlock).
 //
 // The base box is not used on its own: the e-mail, phone, password and
 // verification-code boxes specialise its three build steps (setupViews,
@@ -73,6 +79,8 @@ public:
 
     bool isNotEmpty() const;
     void showWarnMessage(const std::string& message);
+    // Told after the warning shows or hides, when the box's height may change.
+    std::function<void()> warningChangedBlock;
 
     // What an account must be before anything is sent to it.
     enum class AccountRule {
@@ -117,10 +125,13 @@ protected:
 
 private:
     void clearAction();
+    void setWarningShown(bool shown);
 
     std::shared_ptr<ui::TextField> field_;
     std::shared_ptr<ui::Label> errorMsgLabel_;
     std::shared_ptr<ui::LayoutConstraint> warningLeft_;
+    // Keeps the box's bottom below a shown warning.
+    std::shared_ptr<ui::LayoutConstraint> warningRoom_;
     std::string placeholder_;
     int64_t textLengthLimit_ = 0;
     std::weak_ptr<ui::TextFieldDelegate> delegate_;

@@ -69,7 +69,6 @@ std::shared_ptr<ui::View> PXMPhoneEditViewController::addCaptionAndBox(ui::View&
     pxm_createMasonries(*box, [&label](ui::ConstraintMaker& make) {
         make.left().width().equalTo(*label);
         make.top().equalTo(ui::bottomAnchor(*label)).offset(kPhoneEditBoxGap);
-        make.height().equalTo(kPhoneEditBoxHeight);
     });
     return box;
 }

@@ -1,4 +1,12 @@
+#include "Business/Base/PXMBaseVC.h"
+#include "Business/Base/PXMNAVC.h"
 #include "Business/User/Login/Input/PXMPasswordInputVW.h"
+#include "Business/User/Login/Password/PXMSetNewPasswordVC.h"
+#include "Business/User/Login/TextField/PXMEmailTextFieldVW.h"
+#include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
+#include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
+#include "Business/User/Register/PXMInvitationCodeVW.h"
+#include "Business/User/Register/PXMRegisterVC.h"
 #include "Business/User/Setting/VC/PXMEditPasswordVC.h"
 #include "Business/User/Setting/VC/PXMMetaTrader5PasswordChangeVC.h"
 #include "Info/BundleEx.h"
@@ -13,11 +21,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
-// The longest warnings of the labelled inputs, in English and in German,
+// The longest warnings of the account inputs, in English and in German,
 // whose words run long: each must be read whole inside its field.
 class InputWarningsTest : public KeyWindowTest {
 protected:
@@ -83,6 +93,64 @@ TEST_F(InputWarningsTest, APasswordRuleWrapsInsideItsRowAndTheRowsBelowMoveDown)
             const ui::Rect below = page->confirmInputView()->convertRectTo(page->confirmInputView()->bounds(), nullptr);
             const ui::Rect line = input.lineView()->convertRectTo(input.lineView()->bounds(), nullptr);
             EXPECT_GE(below.minY() + 0.5, line.maxY()) << "the confirmation row lies below the wrapped rule";
+        }
+    }
+}
+
+// The boxed password inputs of registration and of the new password after a
+// reset, each with the character rule, which runs longer than the box is
+// wide in German: it wraps inside the box, the box grows below its field,
+// and the view below the box moves down under the last line.
+TEST_F(InputWarningsTest, TheCharacterRuleWrapsInsideItsBoxAndWhatFollowsMovesDown) {
+    // The box that warns and the view that follows it.
+    using Warned = std::pair<PXMTextFieldVW*, ui::View*>;
+    const struct {
+        const char* screen;
+        std::function<std::shared_ptr<ui::ViewController>()> make;
+        std::function<Warned(ui::ViewController&)> submit;
+    } screens[] = {
+        {"registration", [] { return std::make_shared<PXMRegisterVC>(); },
+         [](ui::ViewController& screen) {
+             auto& page = static_cast<PXMRegisterVC&>(screen);
+             page.emailInputView()->setText("newcomer@vexlin.test");
+             page.smsCodeInputView()->setText("583611");
+             page.pwdInputView()->setText("abcd efgh1");
+             page.p_onCheckAction();
+             return Warned{page.pwdInputView().get(), page.invitationView().get()};
+         }},
+        {"new password",
+         [] { return std::make_shared<PXMSetNewPasswordVC>(std::nullopt, "sample@vexlin.test", "583611"); },
+         [](ui::ViewController& screen) {
+             auto& page = static_cast<PXMSetNewPasswordVC&>(screen);
+             page.pwdInputView()->setText("abcd efgh1");
+             page.confirmPwdInputView()->setText("abcd efgh1");
+             page.p_onSaveAction();
+             return Warned{page.pwdInputView().get(), page.confirmPwdInputView().get()};
+         }},
+    };
+    for (const char* language : {"en", "de"}) {
+        for (const auto& each : screens) {
+            SCOPED_TRACE(std::string(language) + ", " + each.screen);
+            BundleEx::setLanguage(language);
+            const auto page = each.make();
+            auto navigation = std::make_shared<PXMNAVC>();
+            navigation->setViewControllers({std::make_shared<PXMBaseVC>(), page}, false);
+            window->setRootViewController(navigation);
+            settle();
+            const Warned warned = each.submit(*page);
+            settle();
+
+            const PXMTextFieldVW& box = *warned.first;
+            const std::string rule = BundleEx::localized("Register_Pwd_RuleTips");
+            ASSERT_EQ(box.errorMsgLabel()->text(), rule);
+            EXPECT_TRUE(showsWhole(rule));
+            EXPECT_TRUE(liesWithin(*box.errorMsgLabel(), box));
+            EXPECT_TRUE(liesWithin(box, *box.superview()));
+            const ui::Rect field = box.field()->convertRectTo(box.field()->bounds(), nullptr);
+            const ui::Rect warning = box.errorMsgLabel()->convertRectTo(box.errorMsgLabel()->bounds(), nullptr);
+            EXPECT_GE(warning.minY() + 0.5, field.midY()) << "the rule starts under the typed text";
+            const ui::Rect next = warned.second->convertRectTo(warned.second->bounds(), nullptr);
+            EXPECT_GE(next.minY() + 0.5, warning.maxY()) << "what follows the box lies below the wrapped rule";
         }
     }
 }
