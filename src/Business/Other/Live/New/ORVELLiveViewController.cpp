@@ -53,6 +53,7 @@
 #include "ui/controls/Keyboard.h"
 #include "ui/controls/KeyboardManager.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/TextField.h"
 #include "ui/event/PanGestureRecognizer.h"
 #include "ui/event/SwipeGestureRecognizer.h"
 #include "ui/event/TapGestureRecognizer.h"
@@ -161,6 +162,16 @@ void ORVELLiveViewController::observeNotifications() {
         ui::Keyboard::kWillChangeFrameNotification, nullptr,
         core::weakCallback(this, [](ORVELLiveViewController& room, const core::Notification& notification) {
             room.keyboardWillChangeFrame(notification);
+        })));
+    observers_.push_back(center.addObserver(
+        ui::TextField::kTextDidBeginEditingNotification, nullptr,
+        core::weakCallback(this, [](ORVELLiveViewController& room, const core::Notification& notification) {
+            room.inputEditingChanged(notification, true);
+        })));
+    observers_.push_back(center.addObserver(
+        ui::TextField::kTextDidEndEditingNotification, nullptr,
+        core::weakCallback(this, [](ORVELLiveViewController& room, const core::Notification& notification) {
+            room.inputEditingChanged(notification, false);
         })));
     observers_.push_back(center.addObserver(
         ui::Application::kProtectedDataWillBecomeUnavailable, nullptr,
@@ -592,7 +603,19 @@ void ORVELLiveViewController::keyboardWillChangeFrame(const core::Notification& 
     const ui::Rect end = ui::Keyboard::frameFromValue(notification.userInfo[ui::Keyboard::kFrameEndUserInfoKey]);
     const double duration = notification.userInfo.value(ui::Keyboard::kAnimationDurationUserInfoKey, 0.0);
     const bool showing = end.minY() < ui::Screen::main().longerSide() - 0.5;
-    const double bottom = showing ? -end.height() : ORVELZegoLiveInputBarView::kHeight;
+    placeInputBar(showing ? -end.height() : ORVELZegoLiveInputBarView::kHeight, duration);
+}
+
+// Typed on keys the platform does not draw, the field edits with no keyboard
+// frame announced: the bar then rests on the room's foot while the field
+// edits, so that the line being typed shows, and goes back below after.
+void ORVELLiveViewController::inputEditingChanged(const core::Notification& notification, bool editing) {
+    if (!inputBarView_ || notification.sender != inputBarView_->input().get()) return;
+    if (ui::Keyboard::hasOnScreenKeys() || inputBarView_->input()->inputView()) return;
+    placeInputBar(editing ? 0 : ORVELZegoLiveInputBarView::kHeight, ui::Keyboard::kAnimationDuration);
+}
+
+void ORVELLiveViewController::placeInputBar(double bottom, double duration) {
     ui::ConstraintMaker::updateConstraints(*inputBarView_, [&](ui::ConstraintMaker& make) {
         make.bottom().equalTo(*contentView_).offset(bottom);
     });

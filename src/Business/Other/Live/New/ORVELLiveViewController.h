@@ -216,6 +216,9 @@ private:
     void showMicAccessAlert();
     void endGuestOnLeaving();
     void keyboardWillChangeFrame(const core::Notification& notification);
+    void inputEditingChanged(const core::Notification& notification, bool editing);
+    // The input bar's bottom edge, from the content's bottom.
+    void placeInputBar(double bottom, double duration);
 
     // Timer, presence and likes.
     void setupTimer();
