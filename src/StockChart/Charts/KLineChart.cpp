@@ -434,7 +434,9 @@ void KLineChart::updateSubLayer() {
     updateKLineLayerWithRange(range);
     updateVolumLayerWithRange(range);
     updateGridBackLayerWithRange(range);
-    updateIndexStringForIndex(static_cast<int64_t>(range.end()) - 1);
+    // While a finger holds the crosshair the titles stay on its bar, through
+    // the redraws that quotes merged into the newest bar cause.
+    updateIndexStringForIndex(heldBar_.value_or(static_cast<int64_t>(range.end()) - 1));
     updateLatestPriceRender(isLastPriceUp_);
 }
 
@@ -883,6 +885,7 @@ void KLineChart::longPressViewOnGesturer(ui::GestureRecognizer& recognizer) {
 }
 
 void KLineChart::endLongPress() {
+    heldBar_.reset();
     updateSubLayer();
     if (longPressStateBlock) longPressStateBlock(false);
     hideTimer_ = core::Timer::schedule(kCrosshairHideDelayMs, false,
@@ -913,6 +916,7 @@ void KLineChart::updateQueryLayerWithPoint(ui::Point point) {
     const double offsetX = scrollView()->contentOffset().x;
     const int64_t index = pointConvertIndex(point.x + offsetX);
     const auto bar = kLineArray_[static_cast<std::size_t>(index)];
+    heldBar_ = index;
     if (longPressBlock) longPressBlock(*this, index, bar);
     queryPriceView_->xAxisOffsetY = redLineLayer_->frame().size.height + 2;
 

@@ -231,6 +231,8 @@ private:
     bool isLoadingMore_ = false;
     bool isWaitPulling_ = false;
     bool isLongPressing_ = false;
+    // The bar under the finger while it holds the crosshair; none once it lifts.
+    std::optional<int64_t> heldBar_;
     std::shared_ptr<ui::ChartLineRenderer> latestPriceLineRender_;
     std::shared_ptr<ui::ChartTextRenderer> latestPriceStringRender_;
     std::shared_ptr<ui::ChartTextRenderer> latestPriceNameRender_;

@@ -1,9 +1,12 @@
 #include "StockChart/Charts/KLineChart.h"
+#include "StockChart/DTO/KLineDataDTO.h"
 #include "StockChart/DataScaler/ChartValues.h"
 #include "StockChart/DataScaler/DKLineScaler.h"
 #include "StockChart/DataScaler/DLineScaler.h"
 #include "StockChart/KLineIndex/IndexLayer/BaseIndexLayer.h"
+#include "StockChart/KLineIndex/IndexRow.h"
 #include "StockChart/QueryView/CrissCrossQueryView.h"
+#include "ui/controls/Label.h"
 #include "ui/kit/ChartLineRenderer.h"
 #include "ui/kit/ChartTextRenderer.h"
 
@@ -15,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -209,6 +215,73 @@ TEST_F(KLineChartInteractionTest, TheCrosshairReadsTheLowerIndicatorsValueAtItsL
             window->touchDispatcher().dispatch({{7, ui::TouchPhase::ended, finger}});
             ui::EventDriver::advance(KLineChart::kCrosshairHideDelayMs);
         }
+    }
+}
+
+// Held on a candle, both title lines read that candle's values of their
+// indicators, also when a quote merged into the newest candle redraws the
+// chart under the finger; lifted, they read the newest candle's again.
+TEST_F(KLineChartInteractionTest, TheTitlesReadTheCandleUnderTheFinger) {
+    struct Case {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> keys;  // row field, shown key
+        int decimals;
+        bool lower;
+    };
+    const Case cases[] = {
+        {"MA", {{"MA5", "MA5"}, {"MA10", "MA10"}, {"MA20", "MA20"}, {"MA40", "MA40"}}, 5, false},
+        {"EMA", {{"EMA5", "EMA5"}, {"EMA10", "EMA10"}, {"EMA20", "EMA20"}, {"EMA40", "EMA40"}}, 5, false},
+        {"BOLL", {{"m", "M"}, {"t", "T"}, {"b", "B"}}, 5, false},
+        {"MACD", {{"DIFF", "DIFF"}, {"DEA", "DEA"}, {"STICK", "STICK"}}, 5, true},
+        {"KDJ", {{"k", "K"}, {"d", "D"}, {"j", "J"}}, 2, true},
+        {"RSI", {{"RSI6", "RSI6"}, {"RSI12", "RSI12"}, {"RSI24", "RSI24"}}, 2, true},
+    };
+    auto bars = candles(120);
+    const auto quoted = std::make_shared<KLineDataDTO>(*bars.back());
+    quoted->highestPrice = "1.10400";
+    quoted->closePrice = "1.10400";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chart->setIndex(c.name);
+        chart->scrollChartToRightAnimated(false);
+        const auto titleOf = [this, &c](std::size_t candle) {
+            const auto& layer = c.lower ? chart->volumIndexLayer() : chart->kLineIndexLayer();
+            const IndexRow& row = layer->datas().value().at(candle);
+            std::string title;
+            for (const auto& key : c.keys) {
+                const auto field = row.find(key.first);
+                if (field == row.end()) return "no " + key.first;
+                char number[64];
+                std::snprintf(number, sizeof number, "%.*f", c.decimals, field->second);
+                title += "   " + key.second + ":" + number;
+            }
+            return title;
+        };
+        const auto shownTitle = [this, &c] {
+            return (c.lower ? chart->lableVolumIndex() : chart->lableKLineIndex())->attributedText().string();
+        };
+        const ChartRange range = chart->visibleRange();
+        ASSERT_EQ(range.end(), bars.size());
+        const std::size_t candle = range.location + 15;
+        const std::size_t newest = bars.size() - 1;
+        const double x = chart->kLineScaler()->kShapes()[candle].high.x - chart->scrollView()->contentOffset().x;
+        const ui::Point finger = chart->convertPointTo({x, 60}, nullptr);
+        window->touchDispatcher().dispatch({{7, ui::TouchPhase::began, finger}});
+        ui::EventDriver::advance(800);
+        ASSERT_TRUE(chart->isLongPressing());
+        EXPECT_EQ(shownTitle(), titleOf(candle));
+
+        // The owner merges a quote into the newest candle and redraws.
+        bars.back() = quoted;
+        chart->setKLineArray(KLineChart::Candles(bars.begin(), bars.end()));
+        chart->updateChart(true);
+        ASSERT_NE(titleOf(candle), titleOf(newest));
+        EXPECT_EQ(shownTitle(), titleOf(candle));
+
+        window->touchDispatcher().dispatch({{7, ui::TouchPhase::ended, finger}});
+        EXPECT_EQ(shownTitle(), titleOf(newest));
+        ui::EventDriver::advance(KLineChart::kCrosshairHideDelayMs);
+        EXPECT_EQ(shownTitle(), titleOf(newest));
     }
 }
 
