@@ -181,7 +181,7 @@ TEST_F(AccountServiceIntegrationTest, AnswersOfTheWrongShapeAreFailedLoadsThatCh
     }
 }
 
-TEST_F(AccountServiceIntegrationTest, AFailedAccountListKeepsTheListAndStillTellsTheStatus) {
+TEST_F(AccountServiceIntegrationTest, AFailedAccountListKeepsTheListAndStillTellsTheDelegates) {
     signInAndLoad();
     broker().on("GET", kAccountListPath, [](const TestBrokerRequest&) { return TestBroker::envelope(600, "busy"); });
     std::optional<std::string> message;
@@ -195,14 +195,14 @@ TEST_F(AccountServiceIntegrationTest, AFailedAccountListKeepsTheListAndStillTell
     EXPECT_FALSE(*success);
     EXPECT_EQ(message, "busy");
     EXPECT_EQ(service().accountList().size(), 2u);
-    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"status"})) << "the current account stayed as it was";
+    EXPECT_EQ(recorder_->events, (std::vector<std::string>{"status", "current"}));
 }
 
-// Every showing of Home, Markets, Trade and Me loads the accounts again: only
-// accounts other than those last told of (another account, or one with other
-// values) tell that the current account changed, and so do a sign-out and
-// the first load after a sign-in, whatever they load.
-TEST_F(AccountServiceIntegrationTest, TheCurrentAccountIsToldChangedOnlyWhenTheAccountsChanged) {
+// Every showing of Home, Markets, Trade and Me loads the accounts again, and
+// the screens that follow the current account (the Me tab's agent among
+// them) hear of it after each load, whether the accounts changed or not; so
+// do they at a sign-out and at the first load after a sign-in.
+TEST_F(AccountServiceIntegrationTest, EveryLoadOfTheAccountsTellsTheCurrentAccount) {
     signInAndLoad();
     Json reviewed = kAccounts;
     reviewed[0]["underReview"] = true;
@@ -211,14 +211,13 @@ TEST_F(AccountServiceIntegrationTest, TheCurrentAccountIsToldChangedOnlyWhenTheA
     struct Case {
         const char* name;
         Json accounts;
-        bool told;
     };
     const Case cases[] = {
-        {"the same accounts", kAccounts, false},
-        {"the same accounts once more", kAccounts, false},
-        {"the live account under review", reviewed, true},
-        {"the same again", reviewed, false},
-        {"the live account's other group", regrouped, true},
+        {"the same accounts", kAccounts},
+        {"the same accounts once more", kAccounts},
+        {"the live account under review", reviewed},
+        {"the same again", reviewed},
+        {"the live account's other group", regrouped},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -227,11 +226,11 @@ TEST_F(AccountServiceIntegrationTest, TheCurrentAccountIsToldChangedOnlyWhenTheA
         bool loaded = false;
         service().syncOpenInfoAndAccountList();
         service().getMTAccountList([&loaded](bool ok, const std::optional<std::string>&) { loaded = ok; });
-        // The status is told after each of the two loads, the current account after it.
+        // The status and the current account are told after each of the two loads.
         waitFor([&] { return loaded && recorder_->count("status") == 2; });
         waitFor([] { return !Access::inFlight(); });
         core::RunLoop::main().drain();
-        EXPECT_EQ(recorder_->count("current"), test.told ? 1 : 0);
+        EXPECT_EQ(recorder_->count("current"), 2);
     }
 
     recorder_->events.clear();

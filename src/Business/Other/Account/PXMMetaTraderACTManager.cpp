@@ -143,8 +143,6 @@ void PXMMetaTraderACTManager::config() {
         p_calcuteTotalProfit();
         sendPositionListChanged();
     }
-    // A start or a sign-in: whatever the delegates heard before was not this session's.
-    toldAccountList_.reset();
     getMTAccountList([this](bool, const std::optional<std::string>&) { asyncPositonListOnCompletionBlock(nullptr); });
     getMTOpenUserInfoOnCompletionBlock(nullptr);
     getKycStatusOnCompletionBlock(nullptr);
@@ -153,7 +151,6 @@ void PXMMetaTraderACTManager::config() {
 
 void PXMMetaTraderACTManager::reset() {
     ++generation_;
-    toldAccountList_.reset();
     accountList_.clear();
     capitalModel_.reset();
     setPositionArray(std::nullopt);
@@ -191,8 +188,6 @@ void PXMMetaTraderACTManager::handleLoginStateChanged() {
     delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerOpenUserInfoChanged(); });
     delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerPositionListChanged(PositionList()); });
     delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerOpenAccountStatusChanged(); });
-    // The user left: the current account changed, whatever was told before.
-    toldAccountList_ = accountListText();
     delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerCurrentAccountChanged(); });
 }
 
@@ -245,7 +240,7 @@ void PXMMetaTraderACTManager::onAccountListAnswer(const PXMResponseResult& resul
     }
     if (!sendDelegate) return;
     delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerOpenAccountStatusChanged(); });
-    tellCurrentAccountIfChanged();
+    delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerCurrentAccountChanged(); });
 }
 
 void PXMMetaTraderACTManager::getMTOpenUserInfoOnCompletionBlock(ResultCompletion completion) {
@@ -314,25 +309,8 @@ void PXMMetaTraderACTManager::syncOpenInfoAndAccountList() {
         if (!isCurrent(generation)) return;
         delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerOpenUserInfoChanged(); });
         delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerOpenAccountStatusChanged(); });
-        tellCurrentAccountIfChanged();
+        delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerCurrentAccountChanged(); });
     });
-}
-
-std::string PXMMetaTraderACTManager::accountListText() const {
-    std::string text;
-    for (const auto& account : accountList_) text += account.toJSONString();
-    return text;
-}
-
-void PXMMetaTraderACTManager::tellCurrentAccountIfChanged() {
-    // Loading the same accounts again is no change: the delegates that ask
-    // the server again for the account's data (its unread deals, its news)
-    // would ask on every showing of a tab. Any other list may change the
-    // current account or what it is shown with (the status among them).
-    std::string accounts = accountListText();
-    if (toldAccountList_ == accounts) return;
-    toldAccountList_ = std::move(accounts);
-    delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerCurrentAccountChanged(); });
 }
 
 void PXMMetaTraderACTManager::getMTAccountCapitalOnCompletionBlock(CapitalCompletion completion) {

@@ -40,9 +40,10 @@ struct PXMSubmitDTO;
 // on every quote and exchange rate, which re-price the matching positions
 // and work out floating profit, equity, free margin and margin level at once.
 //
-// The delegates hear that the current account changed at sign-out, and
-// after a list load only when the accounts changed: other accounts, or the
-// same ones with other values.
+// The delegates hear that the current account may have changed at sign-out,
+// after every list load that notifies and after every combined sync, whether
+// the accounts differ or not: screens built after the first load (the Me
+// tab's agent button, the trade card's artwork) learn of the account so.
 //
 // Sign-in runs config(), sign-out reset() and the sign-out callbacks; answers
 // to requests sent before a sign-in change are dropped, so one user's data
@@ -268,11 +269,6 @@ private:
     void checkLostClose(const Position& position, const std::string& closedLots, const std::string& heldLots,
                         const std::shared_ptr<ui::ViewController>& controller, const CloseCompletion& completion);
     void sendPositionListChanged();
-    // The accounts' records as one JSON text; "" for none.
-    std::string accountListText() const;
-    // onMTAccountManagerCurrentAccountChanged, when the accounts the current
-    // account comes from are not those the delegates last heard of.
-    void tellCurrentAccountIfChanged();
     // Submitting: the margin check once capital is known, the route to
     // sending, the request and its answer.
     struct SubmitRequest;
@@ -324,9 +320,6 @@ private:
     bool crossedDuringPause_ = false;
     // Moves on at every reset, so that older answers are recognised and dropped.
     uint64_t generation_ = 0;
-    // The accounts the delegates last heard of (accountListText); nothing
-    // since the last start, sign-in or reset, so that the first load tells them.
-    std::optional<std::string> toldAccountList_;
     core::MulticastDelegate<PXMMetaTraderACTManagerProtocol> delegates_;
     core::NotificationCenter::Token loginObserver_;
     core::NotificationCenter::Token activeObserver_;
