@@ -152,8 +152,9 @@ protected:
         waitFor([&] {
             if (requestsTo(kIdentityUploadPath) == uploads) return false;
             if (accepted) return form.slotButton(slot)->isSelected();
-            const auto hud = ui::ProgressHUD::HUDForView(*form.slotButton(slot));
-            return hud && !hud->isHidden();
+            // A failure is told over the form, the last message the window shows.
+            const auto hud = ui::ProgressHUD::HUDForView(*form.view());
+            return hud && !hud->isHidden() && hud->mode() == ui::ProgressHUD::Mode::text;
         });
         core::RunLoop::main().drain();
     }
@@ -360,9 +361,11 @@ TEST_F(IdentityVerificationIntegrationTest, PhotoSlotsKeepTheirPhotosAcrossRegio
     uploadPhoto(*form, Form::kSlotFront, identityPhoto(0.5), false);
     EXPECT_EQ(form->imageUrl(Form::kSlotFront), std::nullopt);
     EXPECT_FALSE(form->slotButton(Form::kSlotFront)->isSelected());
-    const auto hud = ui::ProgressHUD::HUDForView(*form->slotButton(Form::kSlotFront));
+    // The person reads the server's words once: the window shows one message.
+    const auto hud = ui::ProgressHUD::HUDForView(*form->view());
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->label()->text(), "The picture is too large");
+    EXPECT_EQ(ui::ProgressHUD::HUDForView(*form->slotButton(Form::kSlotFront)), nullptr);
     EXPECT_EQ(form->firstMissing(), Form::Missing::name);
 }
 

@@ -674,6 +674,10 @@ TEST_F(CloseProfitAlertIntegrationTest, TheBookedResultShowsUnlessZeroMutedOrUnk
         {"an answer that brings no figure", Json(nullptr), 200, std::nullopt, std::nullopt},
         {"an answer whose figure is no number", Json("soon"), 200, std::nullopt, std::nullopt},
     };
+    // The market stands at a bid of 1.1050: the positions are answered, and
+    // every close is booked, there.
+    broker().marketFeed().setHeld(true);
+    broker().marketFeed().publishQuote("EURUSD", "1.1052", "1.1050");
     signIn(TestBrokerUsers::kSampleUserId);
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -86,11 +86,7 @@ void CategoryTitleImageCell::loadImage(const CategoryTitleImageCellModel& model)
         return;
     }
     const auto& wanted = model.selected ? model.selectedImageInfo : model.imageInfo;
-    if (!wanted) {
-        clearImage();
-        return;
-    }
-    if (wanted == currentImageInfo_) return;
+    if (!wanted || wanted == currentImageInfo_) return;
     currentImageInfo_ = wanted;
     model.loadImageBlock(*imageView_, *wanted);
 }
@@ -105,10 +101,6 @@ void CategoryTitleImageCell::loadImageByName(const CategoryTitleImageCellModel& 
             url = model.selectedImageURL;
         }
     }
-    if (!name && !url) {
-        clearImage();
-        return;
-    }
     if (name && name != currentImageName_) {
         currentImageName_ = name;
         imageView_->setImage(Image::named(*name));
@@ -121,12 +113,7 @@ void CategoryTitleImageCell::loadImageByName(const CategoryTitleImageCellModel& 
 
 void CategoryTitleImageCell::prepareForReuse() {
     CategoryTitleCell::prepareForReuse();
-    clearImage();
-}
-
-// A cell given another item, reused or reloaded in place, must not go on
-// drawing the picture of the one before.
-void CategoryTitleImageCell::clearImage() {
+    // The next item must not find the picture of the one before.
     if (imageView_) imageView_->setImage(nullptr);
     currentImageInfo_.reset();
     currentImageName_.reset();

@@ -18,9 +18,10 @@ struct CategoryTitleImageCellModel;
 //
 // The picture is loaded only when what the item wants (description, bundle
 // name or address, by selection) differs from what the cell last loaded, so
-// reloading an unchanged item does no image work. An item without a picture
-// clears the one shown, and reuse forgets what was loaded, so a cell draws
-// only its own item's picture.
+// reloading an unchanged item does no image work; an item that wants none
+// keeps the picture shown (a selected item without a selected-state picture
+// keeps its normal one). Reuse clears the picture and forgets what was
+// loaded, so a reused cell draws only its own item's picture.
 class CategoryTitleImageCell : public CategoryTitleCell {
 public:
     const std::shared_ptr<SizedImageView>& imageView() const { return imageView_; }
@@ -38,7 +39,6 @@ private:
     void arrange(const CategoryTitleImageCellModel& model);
     void loadImage(const CategoryTitleImageCellModel& model);
     void loadImageByName(const CategoryTitleImageCellModel& model);
-    void clearImage();
 
     std::shared_ptr<SizedImageView> imageView_;
     std::shared_ptr<StackView> stackView_;

@@ -152,9 +152,11 @@ TEST(PXMCustomCategoryTitleImageCell, LoadsThePictureOnlyWhenWhatIsWantedChanges
     show(*cell, model);
     EXPECT_EQ(loads, (std::vector<std::string>{"live.png", "live_selected.png"}));
 
-    // Reuse forgets what was loaded: the next item loads even when it is the same.
+    // Reuse clears the picture and forgets what was loaded: the next item
+    // loads even when it is the same.
     cell->prepareForReuse();
     EXPECT_FALSE(cell->currentImageInfo());
+    EXPECT_EQ(cell->imageView()->image(), nullptr);
     show(*cell, model);
     EXPECT_EQ(loads.size(), 3U);
 }
