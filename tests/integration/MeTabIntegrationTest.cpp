@@ -5,7 +5,11 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseVC.h"
 #include "Business/User/DTO/PXMBannerDTO.h"
+#include "Business/Other/Account/Card/PXMMetaTraderACTVW.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/User/Me/VW/PXMUserFundsCardView.h"
+#include "Business/User/Me/VW/PXMUserServiceMenuItemView.h"
+#include "Business/User/Me/VW/PXMUserServiceMenuTVCL.h"
 #include "Business/User/Me/VW/PXMUserToolTVCL.h"
 #include "Business/User/Menu/PXMCommonMenuManager.h"
 #include "Business/User/Setting/VC/PXMPreferencesVC.h"
@@ -141,6 +145,35 @@ TEST_F(MeTabIntegrationTest, EachUserSeesTheFundsRowOfTheirAccounts) {
         PXMUserManager::sharedManager().logout();
         core::RunLoop::main().drain();
     }
+}
+
+// The account card changes its look while the rows below it already show
+// (the accounts' answer after the menus and banners): the list places its
+// rows under the new card, and the service grid's row stays as tall as its
+// tiles, so the rows under it do not slide beneath them.
+TEST_F(MeTabIntegrationTest, TheServiceGridKeepsItsRowWhenTheAccountCardChangesUnderTheShownRows) {
+    const auto me = openMeAs(TestBrokerAccountCards::kDemoDaysEmail);
+    ASSERT_NE(me, nullptr);
+    const auto& table = me->tableView();
+    const auto& accounts = PXMMetaTraderACTManager::shardManager();
+    const auto& card = me->mtAccountView();
+    card->setStyle(PXMMetaTraderACTManager::kStatusNone, accounts.openInfoStatus());
+    scene_.window()->layoutIfNeeded();
+    card->setStyle(accounts.status(), accounts.openInfoStatus());
+    scene_.window()->layoutIfNeeded();
+
+    ASSERT_EQ(me->sectionTypes().front(), PXMUserVC::kRowServiceMenu);
+    const ui::IndexPath grid{0, 0};
+    const auto cell = std::dynamic_pointer_cast<PXMUserServiceMenuTVCL>(table->cellForRowAtIndexPath(grid));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_FALSE(cell->tiles().empty());
+    const ui::Rect row = table->rectForRowAtIndexPath(grid);
+    for (const auto& tile : cell->tiles()) {
+        const ui::Rect inRow = tile->convertRectTo(tile->bounds(), cell.get());
+        EXPECT_LE(inRow.maxY(), row.height()) << "a tile reaches below its row";
+    }
+    const ui::Rect next = table->rectForRowAtIndexPath({1, 0});
+    EXPECT_GE(next.minY(), row.maxY());
 }
 
 // The sample user's one-time VIP notice comes with the user information,

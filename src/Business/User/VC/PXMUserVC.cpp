@@ -152,10 +152,7 @@ void PXMUserVC::p_setupViews() {
     table->setTableHeaderView(mtAccountView());
     mtAccountView()->setOnStatusStyleChangeBlock(
         core::weakCallback(this, [](PXMUserVC& self, const std::shared_ptr<ui::View>& card) {
-            const auto& list = self.tableView();
-            list->beginUpdates();
-            list->setTableHeaderView(card);
-            list->endUpdates();
+            self.tableView()->setTableHeaderView(card);
         }));
     addPullDownResreshHandler(*table, core::weakCallback(this, [](PXMUserVC& self) { self.onPullDown(); }));
     p_setupIntroducerView();
