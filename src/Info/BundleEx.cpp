@@ -99,7 +99,14 @@ void BundleEx::setLanguageBundle(const std::optional<std::string>& code) {
     }
     std::lock_guard lock(mutex_);
     languageTable_ = std::move(table);
+    languageCode_ = languageTable_ ? code : std::nullopt;
     deviceTable_.reset();
+}
+
+std::optional<std::string> BundleEx::language() {
+    const auto& bundle = mainBundle();
+    std::lock_guard lock(bundle.mutex_);
+    return bundle.languageCode_;
 }
 
 bool BundleEx::hasLanguageBundle() const {

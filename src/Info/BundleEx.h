@@ -23,6 +23,8 @@ public:
     // nothing, for a code that has no folder, or for one that is no plain
     // language code (letters, digits, "-" and "_").
     static void setLanguage(const std::optional<std::string>& code);
+    // The code last given to setLanguage, or none for the device's language.
+    static std::optional<std::string> language();
 
     // The bundle's information: "Info.json" among its resources, a JSON object
     // (its display name, its icon files). An empty object when the file is
@@ -47,5 +49,6 @@ private:
 
     mutable std::mutex mutex_;
     std::shared_ptr<const Table> languageTable_;
+    std::optional<std::string> languageCode_;
     mutable std::shared_ptr<const Table> deviceTable_;
 };

@@ -3,7 +3,6 @@
 #include "Business/User/Coupon/DTO/PXMCouponsDTO.h"
 #include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
-#include "Info/PXMLocalized.h"
 #include "Util/PXMDateFormatter.h"
 #include "core/Timer.h"
 
@@ -27,7 +26,7 @@ constexpr double kCountdownLongestMs = 1e15;
 constexpr std::array<std::string_view, 1> kNounCapitalisingLanguages = {"de"};
 
 bool capitalisesNouns() {
-    const auto language = PXMLocalized::sharedInstance().currentLanguage();
+    const auto language = BundleEx::language();
     return language && std::find(kNounCapitalisingLanguages.begin(), kNounCapitalisingLanguages.end(), *language) !=
                            kNounCapitalisingLanguages.end();
 }
