@@ -107,7 +107,7 @@ FlowSelector FlowSelector::withCopiedText(const std::string& copied) const {
     return resolved;
 }
 
-bool FlowSelector::isEmpty() const { return !text_ && !id && !image && !enabled && !dot && relations.empty(); }
+bool FlowSelector::isEmpty() const { return !text_ && !id && !image && !enabled && !size && !dot && relations.empty(); }
 
 bool FlowSelector::textMatches(const std::string& shown) const {
     // Spaces around a text do not show: " Me " reads as "Me".
