@@ -12,15 +12,11 @@ void PXMNewbieGuideCL::pxm_initUI() {
     imageView_->setContentMode(ui::ContentMode::scaleAspectFill);
     imageView_->setBackgroundColor(ui::Color::black());
     pxm_addChildView(*contentView(), imageView_);
-    dimView_ = std::make_shared<ui::View>();
-    dimView_->setBackgroundColor(ui::Color::black(kDimAlpha));
-    pxm_addChildView(*contentView(), dimView_);
 }
 
 void PXMNewbieGuideCL::layoutSubviews() {
     PXMBaseCVCL::layoutSubviews();
     imageView_->setFrame(contentView()->bounds());
-    dimView_->setFrame(contentView()->bounds());
 }
 
 void PXMNewbieGuideCL::setCoverView(std::shared_ptr<ui::View> coverView) {

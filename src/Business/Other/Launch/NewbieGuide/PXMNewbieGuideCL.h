@@ -9,19 +9,17 @@ class ImageView;
 }
 
 // A full-screen guide page: the screenshot, aspect-filled on black (so a
-// missing screenshot leaves a black page) and dimmed, so that the light
-// bubbles and the skip button stand out from the plain screen it shows, with
-// one overlay above it. An overlay handed to another cell leaves this one.
+// missing screenshot leaves a black page), with one overlay above it. The
+// pictures carry their own dimming, bright where the parts the bubbles name
+// are. An overlay handed to another cell leaves this one.
 class PXMNewbieGuideCL : public PXMBaseCVCL {
 public:
     // One page fills the main screen.
     static ui::Size collectionViewCellItemSize();
-    static constexpr double kDimAlpha = 0.55;
 
     using PXMBaseCVCL::PXMBaseCVCL;
 
     const std::shared_ptr<ui::ImageView>& imageView() const { return imageView_; }
-    const std::shared_ptr<ui::View>& dimView() const { return dimView_; }
     const std::shared_ptr<ui::View>& coverView() const { return coverView_; }
     void setCoverView(std::shared_ptr<ui::View> coverView);
 
@@ -32,6 +30,5 @@ public:
 
 private:
     std::shared_ptr<ui::ImageView> imageView_;
-    std::shared_ptr<ui::View> dimView_;
     std::shared_ptr<ui::View> coverView_;
 };

@@ -126,7 +126,7 @@ TEST_F(PXMNewbieGuideTest, ScreenStyleAndScaleFollowTheShorterSide) {
 // The bubble sizes itself to its text alone and draws it inside 5-point margins.
 TEST_F(PXMNewbieGuideTest, ABubbleFitsItsTextAndAddsItsMarginsOnlyWhereAGuideSizesIt) {
     useScreen({414, 736}, {20, 0, 0, 0});
-    const auto bubble = PXMNewbieGuideTextLabel::createACustomStyleLabelWithText(std::string("Tap to refresh"));
+    const auto bubble = PXMNewbieGuideTextLabel::createACustomStyleLabelWithText(std::string("Updated as prices move"));
     const ui::Size text = bubble->frame().size;
     EXPECT_GT(text.width, 0);
     EXPECT_EQ(bubble->fittedSize(), (ui::Size{text.width + 10, text.height + 10}));
@@ -316,7 +316,6 @@ TEST_F(PXMNewbieGuideTest, AMissingScreenshotLeavesItsPageBlackUnderItsOverlay) 
     EXPECT_EQ(cell->coverView(), guide->cover1());
     EXPECT_EQ(cell->imageView()->frame(), (ui::Rect{0, 0, 414, 896}));
     EXPECT_EQ(cell->convertRectTo(cell->bounds(), nullptr), (ui::Rect{0, 0, 414, 896})) << "under the status bar too";
-    EXPECT_EQ(cell->dimView()->frame(), cell->imageView()->frame());
 }
 
 // Each page of the trade guide tells about another screen: no two of a set's
