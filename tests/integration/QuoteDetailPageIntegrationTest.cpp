@@ -222,7 +222,7 @@ TEST_F(QuoteDetailPageIntegrationTest, LinkWithoutSymbolOpensNothing) {
 // A link to a symbol the broker does not know: the broker refuses its
 // detail, the page shows the broker's words (not the network's
 // fault) and the order bar, which holds no price, takes no tap; nor is
-// there an alert or a watch button for a symbol that does not exist. The
+// there an alert, a watch or a more button for a symbol that does not exist. The
 // refused price says the same: the page says it once, with no toast.
 TEST_F(QuoteDetailPageIntegrationTest, AnUnknownSymbolSaysSoAndOffersNoOrder) {
     ASSERT_TRUE(PXMRouter::openURLString(std::string(kPageDetailLink) + "?symbolCode=NOSUCH"));
@@ -252,6 +252,7 @@ TEST_F(QuoteDetailPageIntegrationTest, AnUnknownSymbolSaysSoAndOffersNoOrder) {
     }
     EXPECT_TRUE(page->bellButton()->isHidden()) << "no price to alert on";
     EXPECT_TRUE(page->watchButton()->isHidden()) << "nothing to watch";
+    EXPECT_TRUE(page->moreButton()->isHidden()) << "nothing to float, subscribe to, read or share";
 }
 
 TEST_F(QuoteDetailPageIntegrationTest, ListRowRecordDrawsTheHeaderBeforeTheDetail) {

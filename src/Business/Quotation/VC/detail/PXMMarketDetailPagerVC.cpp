@@ -278,8 +278,8 @@ void PXMMarketDetailPagerVC::p_configRightItemView() {
                                core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
                                    self.p_onWatchAction();
                                }));
-    const auto more = button("icon_more", 2 * kPageRightButtonStep);
-    handleButtonSingleTapEvent(*more, ui::ControlEvents::touchUpInside,
+    moreButton_ = button("icon_more", 2 * kPageRightButtonStep);
+    handleButtonSingleTapEvent(*moreButton_, ui::ControlEvents::touchUpInside,
                                core::weakCallback(this, [](PXMMarketDetailPagerVC& self, ui::Button&) {
                                    self.chart_->onMoreAction();
                                }));
@@ -289,6 +289,7 @@ void PXMMarketDetailPagerVC::p_configRightItemView() {
 void PXMMarketDetailPagerVC::showSymbolActions(bool shown) {
     if (bellButton_) bellButton_->setHidden(!shown);
     if (watchButton_) watchButton_->setHidden(!shown);
+    if (moreButton_) moreButton_->setHidden(!shown);
 }
 
 void PXMMarketDetailPagerVC::p_setupChangeView() {

@@ -60,6 +60,9 @@ public:
     const std::shared_ptr<ui::Button>& watchButton() const { return watchButton_; }
     // The price-alert bell: the symbol's alerts, or sign-in first.
     const std::shared_ptr<ui::Button>& bellButton() const { return bellButton_; }
+    // The more button: the symbol's menu (floating window, subscriptions,
+    // contract, sharing).
+    const std::shared_ptr<ui::Button>& moreButton() const { return moreButton_; }
     const std::shared_ptr<PXMMarketDetailPositionVW>& positionView() const { return positionView_; }
     const std::shared_ptr<ui::View>& coverView() const { return coverView_; }
     const std::shared_ptr<PXMMarketDetailVipVW>& vipView() const { return vipView_; }
@@ -71,8 +74,9 @@ public:
 
     // Switches the page to another symbol.
     void reset(const PXMSymbolDTO& symbol);
-    // Shows or hides the alert and watch buttons: a symbol the broker does
-    // not know has no price to alert on and nothing to watch.
+    // Shows or hides the alert, watch and more buttons: a symbol the broker
+    // does not know has no price to alert on, nothing to watch and nothing
+    // to float, subscribe to, read or share.
     void showSymbolActions(bool shown);
     // Reloads the detail and holdings without the loading state.
     void reload();
@@ -134,6 +138,7 @@ private:
     std::shared_ptr<ui::Label> descpritionLabel_;
     std::shared_ptr<ui::Button> watchButton_;
     std::shared_ptr<ui::Button> bellButton_;
+    std::shared_ptr<ui::Button> moreButton_;
     std::shared_ptr<PXMMarketDetailPositionVW> positionView_;
     std::shared_ptr<ui::View> coverView_;
     std::shared_ptr<PXMMarketDetailVipVW> vipView_;
