@@ -33,7 +33,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -508,9 +507,7 @@ std::string KLineChart::lowerAreaValueText(double y) {
     // decimals (two would read 0.00 on a five-digit symbol), KDJ and RSI in two.
     const int decimals = volumes || !volumIndexLayer_ ? BaseIndexLayer::kOscillatorDecimals
                                                       : volumIndexLayer_->valueDecimals();
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f%s", decimals, value, unit);
-    return buffer;
+    return BaseIndexLayer::valueText(value, decimals) + unit;
 }
 
 void KLineChart::updateVolumLayerWithRange(ChartRange range) {

@@ -294,7 +294,8 @@ TEST_F(IndexLayersTest, TitlesNameEachSeriesWithItsValue) {
 
 // Price indicators read in the symbol's decimals, taken from the closes
 // (the longest, as the server drops trailing zeros); KDJ and RSI, which run
-// from 0 to 100, in two. The lower axis uses the same decimals.
+// from 0 to 100, in two. The lower axis uses the same decimals. A value that
+// rounds to zero reads as zero, not as a negative zero.
 TEST_F(IndexLayersTest, TitlesTakeTheSymbolsDecimalsOrTwoForOscillators) {
     struct Case {
         const char* name;
@@ -310,6 +311,8 @@ TEST_F(IndexLayersTest, TitlesTakeTheSymbolsDecimalsOrTwoForOscillators) {
          "   DIFF:0.0003   DEA:-0.0002   STICK:0.0002"},
         {"MACD", "{{DIFF = 0.00031234, DEA = -0.0002, STICK = 0.00022468}}", "1.09123",
          "   DIFF:0.00031   DEA:-0.00020   STICK:0.00022"},
+        {"MACD", "{{DIFF = -0.000001, DEA = -0.00000499, STICK = -0.0000051}}", "1.09123",
+         "   DIFF:0.00000   DEA:0.00000   STICK:-0.00001"},
         {"RSI", "{{RSI6 = 27.135675, RSI12 = 50, RSI24 = 99.999}}", "1.26730", "   RSI6:27.14   RSI12:50.00   RSI24:100.00"},
         {"KDJ", "{{k = 81.5, d = 2, j = 0.5}}", "43210.55", "   K:81.50   D:2.00   J:0.50"},
     };

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 const ui::Color BaseIndexLayer::kBarUpColor = ui::Color::rgb255(234, 82, 83);
@@ -247,6 +248,13 @@ void BaseIndexLayer::getIndexWithRange(ChartRange range, double& max, double& mi
     }
 }
 
+std::string BaseIndexLayer::valueText(double value, int decimals) {
+    char number[64];
+    std::snprintf(number, sizeof number, "%.*f", decimals, value);
+    const bool roundsToZero = std::strspn(number, "-0.") == std::strlen(number);
+    return roundsToZero && number[0] == '-' ? number + 1 : number;
+}
+
 std::optional<ui::AttributedString> BaseIndexLayer::valueTitleWithIndex(int64_t index, bool upperCaseKeys) const {
     if (!datas_ || index < 0 || index >= static_cast<int64_t>(datas_->size())) return std::nullopt;
     const IndexRow& row = (*datas_)[static_cast<std::size_t>(index)];
@@ -255,8 +263,7 @@ std::optional<ui::AttributedString> BaseIndexLayer::valueTitleWithIndex(int64_t 
         std::string shownKey = key;
         if (upperCaseKeys) std::transform(shownKey.begin(), shownKey.end(), shownKey.begin(), ::toupper);
         const auto value = row.find(key);
-        char number[64];
-        std::snprintf(number, sizeof number, "%.*f", valueDecimals(), value == row.end() ? 0.0 : value->second);
+        const std::string number = valueText(value == row.end() ? 0.0 : value->second, valueDecimals());
         const auto color = colorKeys_.find(key);
         title.append(ui::AttributedString("   " + shownKey + ":" + number,
                                           ui::TextAttributes{.foregroundColor = color == colorKeys_.end()

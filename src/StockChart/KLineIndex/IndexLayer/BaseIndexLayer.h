@@ -84,6 +84,9 @@ public:
     // The decimals the layer's values show with, in its title and on its
     // axis: a price indicator's those of the candles' closes, another's two.
     int valueDecimals() const { return valuesArePrices() ? priceDecimals_ : kOscillatorDecimals; }
+    // A value in so many decimals; one that rounds to zero reads without a
+    // minus sign.
+    static std::string valueText(double value, int decimals);
 
     const std::optional<IndexRows>& datas() const { return datas_; }
     // The settings record of this layer's code, looked up once.
