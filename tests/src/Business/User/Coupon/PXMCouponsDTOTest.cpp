@@ -155,7 +155,7 @@ TEST(PXMCouponsDTOTest, TheCountdownsDayWordIsWrittenAsTheLanguageWritesIt) {
     };
     const Case cases[] = {
         {"en", 1, "Expires in 1 day, 01:59:59"},     {"en", 3, "Expires in 3 days, 01:59:59"},
-        {"de", 1, "Läuft ab in 1 Tag, 01:59:59"},    {"de", 3, "Läuft ab in 3 Tage, 01:59:59"},
+        {"de", 1, "Noch gültig: 1 Tag, 01:59:59"},    {"de", 3, "Noch gültig: 3 Tage, 01:59:59"},
         {"es", 1, "Vence en 1 día, 01:59:59"},      {"it", 3, "Scade tra 3 giorni, 01:59:59"},
     };
     const double now = 1'700'000'000'000.0;
