@@ -65,9 +65,8 @@ std::shared_ptr<ui::Label> scriptLabel(const std::string& text, double height) {
     return label;
 }
 
-// The sample of each script as drawn, written as script-glyphs/LANGUAGE.png
-// in the working folder for a person to look at; the failures name each text
-// shown with boxes.
+// The sample of each script as drawn, written as LANGUAGE.png into the
+// folder; the failures name each text shown with boxes.
 std::vector<ui::ImagePtr> drawScriptSamples(const fs::path& folder) {
     fs::create_directories(folder);
     std::vector<ui::ImagePtr> images;
@@ -130,8 +129,14 @@ TEST(LocalizedScriptGlyphTest, EveryTextOfEveryTableHasAGlyphForEachCharacter) {
     }
 }
 
+// Where the samples' pictures go: the folder the check below names when it
+// runs this test in a process of its own, else a temporary one.
+constexpr const char* kScriptGlyphsFolderVariable = "VEXLIN_SCRIPT_GLYPHS_FOLDER";
+
 TEST(LocalizedScriptGlyphTest, ThaiHindiAndChineseDrawWithTheirFonts) {
-    const auto images = drawScriptSamples(fs::current_path() / "script-glyphs");
+    const TemporaryFolder scratch;
+    const char* named = std::getenv(kScriptGlyphsFolderVariable);
+    const auto images = drawScriptSamples(named ? fs::path(named) : scratch.path());
     for (const auto& image : images) {
         ASSERT_NE(image, nullptr);
         // Text drawn at all: dark pixels on the white ground.
@@ -139,8 +144,10 @@ TEST(LocalizedScriptGlyphTest, ThaiHindiAndChineseDrawWithTheirFonts) {
     }
 }
 
-// The check above, run again with fontconfig hiding the three scripts'
-// fonts, fails for each of them; and what it draws then, the boxes, is
+// The check above, run again with fontconfig hiding every font that has a
+// letter of one of the three scripts (Thai O ANG, Devanagari KA, the Han
+// character for "middle"; a fallback font named for none of them too),
+// fails for each of them; and what it draws then, the boxes, is
 // not what is drawn with the fonts.
 TEST(LocalizedScriptGlyphTest, WithoutAScriptsFontTheCheckFailsAndBoxesAreDrawn) {
     TemporaryFolder folder;
@@ -151,9 +158,9 @@ TEST(LocalizedScriptGlyphTest, WithoutAScriptsFontTheCheckFailsAndBoxesAreDrawn)
   <include ignore_missing="no">/etc/fonts/fonts.conf</include>
   <selectfont>
     <rejectfont>
-      <glob>*Thai*</glob>
-      <glob>*Devanagari*</glob>
-      <glob>*CJK*</glob>
+      <pattern><patelt name="charset"><charset><int>0x0E2D</int></charset></patelt></pattern>
+      <pattern><patelt name="charset"><charset><int>0x0915</int></charset></patelt></pattern>
+      <pattern><patelt name="charset"><charset><int>0x4E2D</int></charset></patelt></pattern>
     </rejectfont>
   </selectfont>
 </fontconfig>
@@ -161,9 +168,9 @@ TEST(LocalizedScriptGlyphTest, WithoutAScriptsFontTheCheckFailsAndBoxesAreDrawn)
     const fs::path hidden = folder.path() / "hidden";
     fs::create_directories(hidden);
     const fs::path output = folder.path() / "output.txt";
-    const std::string command = "cd '" + hidden.string() +
-                                "' && env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX FONTCONFIG_FILE='" +
-                                config.string() + "' '" + thisTestProgram().string() +
+    const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX " +
+                                std::string(kScriptGlyphsFolderVariable) + "='" + hidden.string() +
+                                "' FONTCONFIG_FILE='" + config.string() + "' '" + thisTestProgram().string() +
                                 "' --gtest_filter=LocalizedScriptGlyphTest.ThaiHindiAndChineseDrawWithTheirFonts > '" +
                                 output.string() + "' 2>&1";
     const int status = std::system(command.c_str());
@@ -175,11 +182,11 @@ TEST(LocalizedScriptGlyphTest, WithoutAScriptsFontTheCheckFailsAndBoxesAreDrawn)
             << report;
     }
 
-    const auto withFonts = drawScriptSamples(fs::current_path() / "script-glyphs");
+    const auto withFonts = drawScriptSamples(folder.path() / "with-fonts");
     ASSERT_EQ(withFonts.size(), std::size(kScriptSamples));
     for (std::size_t i = 0; i < withFonts.size(); ++i) {
         SCOPED_TRACE(kScriptSamples[i].language);
-        const fs::path boxesFile = hidden / "script-glyphs" / (std::string(kScriptSamples[i].language) + ".png");
+        const fs::path boxesFile = hidden / (std::string(kScriptSamples[i].language) + ".png");
         std::ifstream in(boxesFile, std::ios::binary);
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const auto boxes = ui::Image::fromData(bytes);

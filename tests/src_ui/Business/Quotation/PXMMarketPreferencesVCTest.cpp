@@ -13,6 +13,7 @@
 #include "core/UserDefaults.h"
 #include "src_ui/KeyWindowTest.h"
 #include "src_ui/ShownTexts.h"
+#include "support/TemporaryFolder.h"
 #include "ui/collection/CollectionView.h"
 #include "ui/collection/CollectionViewFlowLayout.h"
 #include "ui/controls/Button.h"
@@ -273,7 +274,8 @@ TEST_F(PXMMarketPreferencesVCTest, SnapshotOfTheScreen) {
     tapCard(Screen::riseFall, 1);
     advance(1000);
     window->layoutIfNeeded();
-    const auto file = std::filesystem::current_path() / "quotation_settings.png";
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "quotation_settings.png";
     ASSERT_TRUE(window->writePng(file));
     // The title and Save, every section's title and the four list styles,
     // whole, and one mark for each choice: the colours and the style.

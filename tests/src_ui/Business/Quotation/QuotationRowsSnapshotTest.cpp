@@ -8,6 +8,7 @@
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "QuotationRowFixture.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/TemporaryFolder.h"
 #include "src_ui/ShownTexts.h"
 
 #include "ui/graphics/Image.h"
@@ -83,7 +84,8 @@ protected:
         }
         window->layoutIfNeeded();
         advance(600);  // flashes over
-        const auto file = std::filesystem::current_path() / name;
+        const TemporaryFolder folder;
+        const auto file = folder.path() / name;
         ASSERT_TRUE(window->writePng(file, 2));
         std::ifstream png(file, std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
