@@ -11,6 +11,7 @@
 #include "Business/Other/Launch/NewbieGuide/PXMNewbieGuideTool.h"
 #include "Business/Other/Launch/NewbieGuide/PXMTradeNewbieGuideCoverVW1.h"
 #include "Business/Other/Launch/NewbieGuide/PXMTradeNewbieGuideCoverVW2.h"
+#include "Business/Other/Launch/NewbieGuide/PXMTradeNewbieGuideCoverVW3.h"
 #include "Business/Other/Launch/NewbieGuide/PXMTradeNewbieGuideCoverVW4.h"
 #include "Business/Other/Launch/NewbieGuide/PXMTradeNewbieGuideVC.h"
 #include "Info/BundleEx.h"
@@ -22,6 +23,7 @@
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/graphics/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -330,6 +332,88 @@ TEST_F(PXMNewbieGuideTest, EachTradePageHasAPictureOfItsOwn) {
             const std::vector<uint8_t> pixels = shots[page]->pngData();
             EXPECT_EQ(std::count(seen.begin(), seen.end(), pixels), 0) << "page " << page + 1 << " repeats a page";
             seen.push_back(pixels);
+        }
+    }
+}
+
+// Which points of a guide picture are lit, not dimmed: the pictures carry
+// their own dimming, bright only where the parts their bubbles name are.
+class LitPoints {
+public:
+    explicit LitPoints(const ui::Image& picture)
+        : width_(static_cast<int>(picture.size().width)), height_(static_cast<int>(picture.size().height)),
+          sums_(static_cast<std::size_t>((width_ + 1) * (height_ + 1)), 0) {
+        const double scale = picture.pixelWidth() / picture.size().width;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const auto color = picture.colorAtPixel(static_cast<int>((x + 0.5) * scale),
+                                                        static_cast<int>((y + 0.5) * scale));
+                // Dimmed, white keeps under half its light; a lit part's
+                // white or red keeps well over that.
+                const bool lit = color && std::max({color->red, color->green, color->blue}) > 0.6;
+                at(x + 1, y + 1) = lit + at(x, y + 1) + at(x + 1, y) - at(x, y);
+            }
+        }
+    }
+    // The share of lit points in the rectangle, cut to the picture.
+    double share(ui::Rect rect) const {
+        const int left = std::clamp(static_cast<int>(rect.x()), 0, width_);
+        const int right = std::clamp(static_cast<int>(rect.maxX()), 0, width_);
+        const int top = std::clamp(static_cast<int>(rect.y()), 0, height_);
+        const int bottom = std::clamp(static_cast<int>(rect.maxY()), 0, height_);
+        if (right <= left || bottom <= top) return 0;
+        const int lit = at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top);
+        return static_cast<double>(lit) / ((right - left) * (bottom - top));
+    }
+    // Whether a lit square of the side lies within the distance of the rectangle.
+    bool litSquareNear(ui::Rect rect, double distance, double side) const {
+        for (double y = rect.y() - distance; y + side <= rect.maxY() + distance; y += 2) {
+            for (double x = rect.x() - distance; x + side <= rect.maxX() + distance; x += 2) {
+                if (share({x, y, side, side}) > 0.9) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    int& at(int x, int y) { return sums_[static_cast<std::size_t>(y * (width_ + 1) + x)]; }
+    int at(int x, int y) const { return sums_[static_cast<std::size_t>(y * (width_ + 1) + x)]; }
+    int width_;
+    int height_;
+    std::vector<int> sums_;
+};
+
+// On both phone shapes every bubble of the trade guide lies on the dimmed
+// picture, covering no lit part, and each one that names a part has a lit
+// part beside it (the arrows drawn to them are too thin to count as one).
+TEST_F(PXMNewbieGuideTest, EachTradeBubbleLiesOnTheDimmedPictureBesideTheLitPartItNames) {
+    struct Phone {
+        ui::Size size;
+        ui::EdgeInsets insets;
+        const char* prefix;
+    };
+    const Phone phones[] = {{{414, 736}, {20, 0, 0, 0}, "trade-2208-"}, {{414, 896}, {44, 0, 34, 0}, "trade-2688-"}};
+    const std::string next = BundleEx::localized("Guide_Next_Step_Text");
+    for (const Phone& phone : phones) {
+        SCOPED_TRACE(phone.prefix);
+        useScreen(phone.size, phone.insets);
+        const auto shots = PXMNewbieGuideTool::screenshots(phone.prefix, PXMTradeNewbieGuideVC::kPageCount);
+        const std::shared_ptr<ui::View> covers[] = {layOut<PXMTradeNewbieGuideCoverVW1>(),
+                                                    layOut<PXMTradeNewbieGuideCoverVW2>(),
+                                                    layOut<PXMTradeNewbieGuideCoverVW3>(),
+                                                    layOut<PXMTradeNewbieGuideCoverVW4>()};
+        for (std::size_t page = 0; page < std::size(covers); ++page) {
+            ASSERT_NE(shots[page], nullptr) << "page " << page + 1;
+            ASSERT_EQ(shots[page]->size(), phone.size) << "page " << page + 1 << " fills the phone point for point";
+            const LitPoints lit(*shots[page]);
+            for (const auto& subview : covers[page]->subviews()) {
+                const auto bubble = std::dynamic_pointer_cast<PXMNewbieGuideTextLabel>(subview);
+                if (!bubble) continue;
+                SCOPED_TRACE("page " + std::to_string(page + 1) + ": " + bubble->text());
+                EXPECT_LT(lit.share(bubble->frame()), 0.1) << "the bubble covers a lit part";
+                if (bubble->text() == next) continue;
+                EXPECT_TRUE(lit.litSquareNear(bubble->frame(), 110, 12)) << "no lit part beside the bubble";
+            }
         }
     }
 }
