@@ -2,6 +2,7 @@
 
 #include "host/HostSurface.h"
 #include "host/WebView.h"
+#include "ui/controls/PickerView.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/kit/LineChartView.h"
 #include "ui/view/View.h"
@@ -50,6 +51,7 @@ struct FlowScreen::Walk {
             if (const auto* segments = dynamic_cast<const ui::SegmentedControl*>(view.get())) {
                 addSegmentTitles(view, *segments, origin, visible);
             }
+            if (auto* picker = dynamic_cast<ui::PickerView*>(view.get())) addPickerRows(view, *picker, origin, visible);
         }
         const ui::Rect inner = view->clipsToBounds() ? visible : clip;
         for (const auto& subview : view->subviews()) visit(subview, origin, inner, alpha);
@@ -60,12 +62,8 @@ struct FlowScreen::Walk {
     void addPageTexts(const std::shared_ptr<ui::View>& view, const WebView& webView, const ui::Rect& frame,
                       const ui::Rect& visible) {
         for (const auto& text : webView.pageTexts()) {
-            const ui::Rect box = text.frame.offsetBy(frame.minX(), frame.minY());
-            const ui::Rect shown = box.intersection(visible);
-            if (box.isEmpty() || shown.isEmpty()) continue;
-            FlowElement& element = addDrawnPart(view, "web page text", box, shown);
-            element.text = text.text;
-            element.textCutShort = !containsRect(visible, box);
+            addDrawnText(view, "web page text", text.frame.offsetBy(frame.minX(), frame.minY()), visible, text.text,
+                         false);
         }
     }
 
@@ -94,13 +92,34 @@ struct FlowScreen::Walk {
             if (!title || title->empty()) continue;
             const ui::Rect box =
                 segments.convertRectTo(segments.frameForSegment(i), nullptr).offsetBy(origin.x, origin.y);
-            const ui::Rect shown = box.intersection(visible);
-            if (box.isEmpty() || shown.isEmpty()) continue;
-            FlowElement& element = addDrawnPart(view, "segment", box, shown);
-            element.text = title;
-            element.enabled = segments.isEnabled() && segments.isEnabledForSegment(i);
-            element.textCutShort = segments.isTitleTruncated(i) || !containsRect(visible, box);
+            FlowElement* element = addDrawnText(view, "segment", box, visible, *title, segments.isTitleTruncated(i));
+            if (element) element->enabled = segments.isEnabled() && segments.isEnabledForSegment(i);
         }
+    }
+
+    // The rows a picker's wheels draw themselves: each one found by its
+    // title where it shows, and tapped there, as a person taps a row to
+    // bring it into the band.
+    void addPickerRows(const std::shared_ptr<ui::View>& view, ui::PickerView& picker, ui::Point origin,
+                       const ui::Rect& visible) {
+        for (const auto& row : picker.shownRows()) {
+            if (row.title.empty()) continue;
+            const ui::Rect box = picker.convertRectTo(row.frame, nullptr).offsetBy(origin.x, origin.y);
+            addDrawnText(view, "picker row", box, visible, row.title, row.titleTruncated);
+        }
+    }
+
+    // A text a view draws at box on the screen, shown where visible lets it:
+    // cut short where the view's drawing cut it (truncated) or visible does
+    // not hold its box. None where nothing of it shows.
+    FlowElement* addDrawnText(const std::shared_ptr<ui::View>& view, std::string className, const ui::Rect& box,
+                              const ui::Rect& visible, const std::string& text, bool truncated) {
+        const ui::Rect shown = box.intersection(visible);
+        if (box.isEmpty() || shown.isEmpty()) return nullptr;
+        FlowElement& element = addDrawnPart(view, std::move(className), box, shown);
+        element.text = text;
+        element.textCutShort = truncated || !containsRect(visible, box);
+        return &element;
     }
 
     // Something a view draws that no view of its own stands for, at box on

@@ -21,6 +21,11 @@ constexpr double kBandLineWidth = 0.5;
 constexpr double kFadePerRow = 0.3;
 constexpr double kFaintestRow = 0.2;
 
+// A row's title on one line across its row, an ellipsis where it is too wide.
+TextLayout rowTitleLayout(const AttributedString& title, const Rect& row) {
+    return TextLayout(title, {row.width(), TextLayout::unlimited}, 1, LineBreakMode::truncatingTail);
+}
+
 }  // namespace
 
 PickerView::PickerView() : PickerView(Rect()) {}
@@ -194,7 +199,7 @@ AttributedString PickerView::titleFor(int row, int component, double distanceFro
     return style.applyTo(AttributedString(delegate->titleForRow(*this, row, component).value_or(std::string())));
 }
 
-void PickerView::drawComponent(GraphicsContext& context, int component) {
+std::vector<PickerView::RowPlace> PickerView::rowPlaces(int component) {
     const Rect column = frameForComponent(component);
     const double rowHeight = rowHeightForComponent(component);
     const int rows = numberOfRowsInComponent(component);
@@ -203,15 +208,35 @@ void PickerView::drawComponent(GraphicsContext& context, int component) {
     // Rows from the top of the view to its bottom.
     const int first = std::max(0, static_cast<int>(std::floor(shown - column.height() / 2 / rowHeight)) - 1);
     const int last = std::min(rows - 1, static_cast<int>(std::ceil(shown + column.height() / 2 / rowHeight)) + 1);
+    std::vector<RowPlace> places;
     for (int row = first; row <= last; ++row) {
         const double distance = row - shown;
         const double top = bounds().midY() + distance * rowHeight - rowHeight / 2;
-        const TextLayout title(titleFor(row, component, distance), {column.width(), TextLayout::unlimited}, 1,
-                               LineBreakMode::truncatingTail);
-        const Size size = title.size();
-        title.draw(context.cairo(),
-                   {column.x() + (column.width() - size.width) / 2, top + (rowHeight - size.height) / 2});
+        places.push_back({row, distance, {column.x(), top, column.width(), rowHeight}});
     }
+    return places;
+}
+
+void PickerView::drawComponent(GraphicsContext& context, int component) {
+    for (const RowPlace& place : rowPlaces(component)) {
+        const TextLayout title = rowTitleLayout(titleFor(place.row, component, place.distanceFromBand), place.frame);
+        const Size size = title.size();
+        const Rect& frame = place.frame;
+        title.draw(context.cairo(),
+                   {frame.x() + (frame.width() - size.width) / 2, frame.y() + (frame.height() - size.height) / 2});
+    }
+}
+
+std::vector<PickerView::ShownRow> PickerView::shownRows() {
+    std::vector<ShownRow> shown;
+    for (int component = 0; component < numberOfComponents(); ++component) {
+        for (const RowPlace& place : rowPlaces(component)) {
+            const AttributedString title = titleFor(place.row, component, place.distanceFromBand);
+            shown.push_back({component, place.row, title.string(), place.frame,
+                             rowTitleLayout(title, place.frame).isTruncated()});
+        }
+    }
+    return shown;
 }
 
 void PickerView::setSelectionBand(std::optional<SelectionBand> band) {

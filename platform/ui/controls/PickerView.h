@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -48,6 +49,22 @@ public:
     double rowHeightForComponent(int component);
     Rect selectionBandFrame();
 
+    // A row as a wheel draws it now: its wheel and index, its title, and
+    // where it lies in the picker's bounds (its wheel's width, a row's
+    // height), partly past the bounds for a row cut at the top or bottom.
+    struct ShownRow {
+        int component = 0;
+        int row = 0;
+        std::string title;
+        Rect frame;
+        // The title is wider than its wheel and ends in an ellipsis.
+        bool titleTruncated = false;
+    };
+    // The rows drawn, wheel after wheel and top to bottom, where they are
+    // now (under a dragging finger too). A tap on one's middle brings it
+    // into the band.
+    std::vector<ShownRow> shownRows();
+
     const Color& textColor() const { return textColor_; }
     void setTextColor(const Color& color);
 
@@ -83,8 +100,17 @@ private:
 
     // The dragging touch, when it is among touches.
     std::shared_ptr<Touch> dragIn(const TouchSet& touches) const;
+    // A row of a wheel drawn now, distanceFromBand rows from the band.
+    struct RowPlace {
+        int row = 0;
+        double distanceFromBand = 0;
+        Rect frame;
+    };
+
     int componentAt(Point location);
     void choose(int row, int component);
+    // The rows that reach into the view, and one beyond each end.
+    std::vector<RowPlace> rowPlaces(int component);
     void drawComponent(GraphicsContext& context, int component);
     AttributedString titleFor(int row, int component, double distanceFromBand);
 

@@ -15,6 +15,7 @@
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controller/TabBar.h"
+#include "ui/controls/PickerView.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/event/GestureRecognizer.h"
 #include "ui/event/LongPressGestureRecognizer.h"
@@ -674,6 +675,47 @@ TEST_F(FlowRunnerTest, SegmentsAreFoundByTheirTitlesAndTapped) {
     EXPECT_EQ(run("- assertVisible: {text: A title far too long for a third, fullyShown: true}\n"),
               host::FlowRunner::kFailed);
     EXPECT_NE(report.str().find("shows cut short: segment"), std::string::npos) << report.str();
+}
+
+// The years 2020 to 2030 beside the twelve months, as a date picker shows them.
+class FlowYearWheels final : public ui::PickerViewDataSource, public ui::PickerViewDelegate {
+public:
+    int numberOfComponents(ui::PickerView&) override { return 2; }
+    int numberOfRows(ui::PickerView&, int component) override { return component == 0 ? 11 : 12; }
+    std::optional<std::string> titleForRow(ui::PickerView&, int row, int component) override {
+        static const std::vector<std::string> months = {
+            "January", "February", "March", "April", "May", "June",
+            "July", "August", "September", "October", "November", "December"};
+        return component == 0 ? std::to_string(2020 + row) : months[static_cast<std::size_t>(row)];
+    }
+    void didSelectRow(ui::PickerView&, int row, int component) override { chosen.emplace_back(row, component); }
+
+    std::vector<std::pair<int, int>> chosen;
+};
+
+// A picker's wheels draw their rows themselves: a journey finds each row it
+// shows by its title, at the row's place on the screen, taps it as a person
+// does to bring it into the band, and sees a row cut by the wheel's edge as
+// cut short.
+TEST_F(FlowRunnerTest, PickerRowsAreFoundByTheirTitlesAndTapped) {
+    auto picker = std::make_shared<ui::PickerView>(ui::Rect{0, 610, 375, 200});
+    const auto wheels = std::make_shared<FlowYearWheels>();
+    picker->setDataSource(wheels);
+    picker->setDelegate(wheels);
+    picker->selectRow(6, 0);
+    fixture.root->addSubview(picker);
+    EXPECT_EQ(run("- tapOn: \"2024\"\n- assertVisible: {text: \"2026\", below: \"2024\", fullyShown: true}\n"
+                  "- assertVisible: {text: March, rightOf: \"2026\", fullyShown: true}\n"),
+              host::FlowRunner::kPassed)
+        << report.str();
+    EXPECT_EQ(picker->selectedRowInComponent(0), 4);
+    EXPECT_EQ(wheels->chosen, (std::vector<std::pair<int, int>>{{4, 0}}));
+
+    // Three rows under the band, the wheel's foot cuts 2027.
+    EXPECT_EQ(run("- assertVisible: {text: \"2027\", fullyShown: true}\n"), host::FlowRunner::kFailed);
+    EXPECT_NE(report.str().find("shows cut short: picker row at (0, 790, 187.5 x 32) showing \"2027\""),
+              std::string::npos)
+        << report.str();
 }
 
 // A character no installed font has is drawn as a box with its code in it:
