@@ -11,7 +11,7 @@ ui::ImagePtr zt_imageTintedWithColor(const ui::ImagePtr& receiver, const std::op
                                      double fraction) {
     if (!receiver || !color) return receiver;
     const ui::Rect area{{0, 0}, receiver->size()};
-    return ui::BitmapContext::render(area.size, ui::Renderer::kScreenScale, [&](ui::GraphicsContext& context) {
+    const auto draw = [&](ui::GraphicsContext& context) {
         context.setFillColor(*color);
         context.fillRect(area);
         context.setBlendMode(ui::BlendMode::destinationIn);
@@ -21,5 +21,7 @@ ui::ImagePtr zt_imageTintedWithColor(const ui::ImagePtr& receiver, const std::op
             context.setAlpha(fraction);
             context.drawImage(*receiver, area);
         }
-    });
+    };
+    const ui::ImagePtr tinted = ui::BitmapContext::render(area.size, ui::Renderer::kScreenScale, draw);
+    return tinted ? tinted->withName(receiver->name()) : tinted;
 }

@@ -41,6 +41,12 @@ TEST(UIImageTintColorTest, FractionMixesTheIconsOwnColoursBackInsideItsShape) {
     EXPECT_TRUE(pixelIs(*half, 9, 9, ui::Color::rgba(0.5, 0, 0.5)));
 }
 
+TEST(UIImageTintColorTest, TheCopyKeepsTheBundleNameOfItsImage) {
+    const ui::ImagePtr tinted = zt_imageTintedWithColor(icon()->withName("icon_back"), kRed);
+    ASSERT_TRUE(tinted);
+    EXPECT_EQ(tinted->name(), "icon_back");
+}
+
 TEST(UIImageTintColorTest, WithoutAColourTheImageItself) {
     const ui::ImagePtr image = icon();
     EXPECT_EQ(zt_imageTintedWithColor(image, std::nullopt), image);
