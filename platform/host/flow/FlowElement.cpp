@@ -1,6 +1,8 @@
 #include "host/flow/FlowElement.h"
 
 #include "core/ClassName.h"
+#include "ui/controller/NavigationBar.h"
+#include "ui/controller/TabBar.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Control.h"
 #include "ui/controls/ImageView.h"
@@ -122,6 +124,10 @@ bool FlowElement::isPartOfButton(const ui::View& view) {
     auto* button = dynamic_cast<ui::Button*>(parent.get());
     if (!button) return false;
     return button->titleLabel().get() == &view || button->imageView().get() == &view;
+}
+
+bool FlowElement::isBar(const ui::View& view) {
+    return dynamic_cast<const ui::TabBar*>(&view) || dynamic_cast<const ui::NavigationBar*>(&view);
 }
 
 }  // namespace host

@@ -35,6 +35,11 @@ struct FlowElement {
     // window or a clipping ancestor.
     ui::Rect frame;
     ui::Rect visibleFrame;
+    // The part of visibleFrame that no tab or navigation bar drawn over it
+    // covers, as content scrolls on under the bars: where a bar lies across
+    // it, the larger side of it; empty where bars cover it all. Set by
+    // FlowScreen.
+    ui::Rect uncoveredFrame;
     bool enabled = true;
     // Its text is not shown whole: it ends in an ellipsis or leaves lines
     // out, or the ink of its glyphs is clipped (by the view's own bounds when
@@ -57,6 +62,9 @@ struct FlowElement {
     // Whether the view is one of a button's own title or image parts, which
     // the button itself stands for.
     static bool isPartOfButton(const ui::View& view);
+    // Whether the view is a tab or navigation bar, under which the app's
+    // content scrolls on.
+    static bool isBar(const ui::View& view);
 };
 
 }  // namespace host

@@ -226,6 +226,31 @@ std::optional<std::size_t> drawnBackButton(const std::vector<FlowElement>& eleme
     return imageButton ? imageButton : firstButton;
 }
 
+// Where a finger lands on an element: the middle of its part beside the tab
+// and navigation bars drawn over it, else of its visible part. Only the
+// app's bars are stepped around: content scrolls on under them, so a row can
+// show half under the tab bar. Anything else that takes the touch over an
+// element (a button laid over a label, a tip that a tap puts away) is what a
+// person's finger meets there too.
+ui::Point tapPointOf(const FlowElement& element) {
+    const ui::Rect& free = element.uncoveredFrame.isEmpty() ? element.visibleFrame : element.uncoveredFrame;
+    return free.center();
+}
+
+// Whether the element shows whole beside the bars drawn over it, along the
+// way a scroll in direction moves it: a row that has come out from under the
+// tab bar, not one still partly under it or cut by the list's edge.
+bool showsWholeAlong(const FlowElement& element, FlowDirection direction) {
+    constexpr double kSlack = 0.5;
+    const ui::Rect& part = element.uncoveredFrame;
+    const ui::Rect& whole = element.frame;
+    if (part.isEmpty()) return false;
+    if (direction == FlowDirection::up || direction == FlowDirection::down) {
+        return part.minY() <= whole.minY() + kSlack && part.maxY() >= whole.maxY() - kSlack;
+    }
+    return part.minX() <= whole.minX() + kSlack && part.maxX() >= whole.maxX() - kSlack;
+}
+
 // The web views in a tree, drawn or not.
 void addWebViewsOf(const std::shared_ptr<ui::View>& view, std::vector<std::shared_ptr<WebView>>& webViews) {
     if (auto webView = std::dynamic_pointer_cast<WebView>(view)) webViews.push_back(std::move(webView));
@@ -542,7 +567,7 @@ void FlowRunner::scrollUntilVisible(const FlowStep& step) {
     const int64_t deadline = loop.nowMs() + timeoutMs;
     int still = 0;
     settle();
-    while (!isShown(*step.selector)) {
+    while (!isInView(*step.selector, direction)) {
         if (loop.nowMs() >= deadline) {
             throw FlowRunnerFailure(step.selector->description() + " did not come into view within " +
                                     std::to_string(timeoutMs) + " ms of scrolling");
@@ -680,37 +705,6 @@ std::shared_ptr<ui::View> FlowRunner::viewTouchedAt(ui::Point point) const {
     return nullptr;
 }
 
-std::shared_ptr<ui::View> FlowRunner::barTouchedAt(ui::Point point) const {
-    for (auto view = viewTouchedAt(point); view; view = view->superview()) {
-        if (dynamic_cast<ui::TabBar*>(view.get()) || dynamic_cast<ui::NavigationBar*>(view.get())) return view;
-    }
-    return nullptr;
-}
-
-ui::Point FlowRunner::tapPointOf(const FlowElement& element) const {
-    const ui::Rect& visible = element.visibleFrame;
-    const ui::Point middle = visible.center();
-    // Only the app's bars are stepped around: content scrolls on under them,
-    // so a row can show half under the tab bar. Anything else that takes the
-    // touch over an element (a button laid over a label, a tip that a tap
-    // puts away) is what a person's finger meets there too.
-    const auto touched = barTouchedAt(middle);
-    if (!touched || touched == element.view || element.view->isDescendantOf(touched.get())) return middle;
-    const auto trees = surface_.trees();
-    ui::Rect over = touched->convertRectTo(touched->bounds(), nullptr);
-    for (const auto& tree : trees) {
-        if (touched != tree.root && !touched->isDescendantOf(tree.root.get())) continue;
-        over = over.offsetBy(tree.origin.x, tree.origin.y);
-        break;
-    }
-    const double above = over.minY() - visible.minY();
-    const double below = visible.maxY() - over.maxY();
-    if (above <= 0 && below <= 0) return middle;
-    const ui::Rect free = above >= below ? ui::Rect{visible.minX(), visible.minY(), visible.width(), above}
-                                         : ui::Rect{visible.minX(), over.maxY(), visible.width(), below};
-    return free.center();
-}
-
 std::vector<std::shared_ptr<WebView>> FlowRunner::webViews() const {
     std::vector<std::shared_ptr<WebView>> found;
     if (!looksAtPages_) return found;
@@ -734,6 +728,12 @@ void FlowRunner::waitForPageLooks() {
 }
 
 bool FlowRunner::isShown(const FlowSelector& selector) { return !selector.find(screen()).empty(); }
+
+bool FlowRunner::isInView(const FlowSelector& selector, FlowDirection direction) {
+    const auto found = selector.find(screen());
+    return std::any_of(found.begin(), found.end(),
+                       [direction](const FlowElement& element) { return showsWholeAlong(element, direction); });
+}
 
 std::string FlowRunner::reportedSource(const FlowStep& step) const {
     // What was typed into a secure field, and a sign-in's password, stay out of the report.

@@ -110,15 +110,12 @@ private:
 
     // The first element the selector finds, waiting for it to show.
     FlowElement findElement(const FlowSelector& selector, int64_t timeoutMs);
-    // Where a finger lands on an element: the middle of its visible part, or,
-    // when a tab or navigation bar drawn over it there would take the touch,
-    // the middle of the part beside the bar.
-    ui::Point tapPointOf(const FlowElement& element) const;
     // The view that a touch at a point of the screen reaches, if any.
     std::shared_ptr<ui::View> viewTouchedAt(ui::Point point) const;
-    // The tab or navigation bar that a touch at a point reaches, if any.
-    std::shared_ptr<ui::View> barTouchedAt(ui::Point point) const;
     bool isShown(const FlowSelector& selector);
+    // Whether the selector finds an element shown whole beside the bars,
+    // along the way a scroll in direction moves it.
+    bool isInView(const FlowSelector& selector, FlowDirection direction);
     // The screen as a person sees it now, the pages' texts as last looked at.
     FlowScreen screen();
     // The web views on screen, when the journey looks at pages.

@@ -25,6 +25,16 @@ bool containsRect(const ui::Rect& outer, const ui::Rect& inner) {
            outer.maxY() >= inner.maxY();
 }
 
+// The larger of the parts of a frame above and below a bar lying over it.
+ui::Rect besideBar(const ui::Rect& part, const ui::Rect& bar) {
+    if (part.intersection(bar).isEmpty()) return part;
+    const double above = bar.minY() - part.minY();
+    const double below = part.maxY() - bar.maxY();
+    if (above <= 0 && below <= 0) return {};
+    return above >= below ? ui::Rect{part.minX(), part.minY(), part.width(), above}
+                          : ui::Rect{part.minX(), bar.maxY(), part.width(), below};
+}
+
 }  // namespace
 
 // One pass over the trees, keeping with each element whether it hides what
@@ -135,6 +145,20 @@ struct FlowScreen::Walk {
         return element;
     }
 
+    // What the bars drawn after the element leave of it; a bar it lies in,
+    // or one inside it, covers none of it.
+    ui::Rect uncoveredPart(std::size_t index) const {
+        const FlowElement& element = elements[index];
+        ui::Rect part = element.visibleFrame;
+        for (std::size_t above = index + 1; above < elements.size() && !part.isEmpty(); ++above) {
+            const FlowElement& bar = elements[above];
+            if (!FlowElement::isBar(*bar.view)) continue;
+            if (element.view->isDescendantOf(bar.view.get()) || bar.view->isDescendantOf(element.view.get())) continue;
+            part = besideBar(part, bar.visibleFrame);
+        }
+        return part;
+    }
+
     bool isCovered(std::size_t index) const {
         const FlowElement& element = elements[index];
         for (std::size_t above = index + 1; above < elements.size(); ++above) {
@@ -158,7 +182,9 @@ FlowScreen FlowScreen::of(HostSurface& surface) {
         walk.visit(tree.root, tree.origin, window, 1);
     }
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (!walk.isCovered(i)) screen.elements_.push_back(all[i]);
+        if (walk.isCovered(i)) continue;
+        all[i].uncoveredFrame = walk.uncoveredPart(i);
+        screen.elements_.push_back(all[i]);
     }
     return screen;
 }

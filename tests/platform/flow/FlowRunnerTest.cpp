@@ -219,6 +219,33 @@ TEST_F(FlowRunnerTest, ScrollUntilVisibleBringsTheRowWhollyIntoViewEitherWayOrSa
     }
 }
 
+// Rows show through a translucent tab bar over the foot of a list: scrolling
+// goes on until the row is out from under the bar, as a person scrolls until
+// they can see it, and a tap then reaches the row, not the bar.
+TEST_F(FlowRunnerTest, ScrollUntilVisibleBringsTheRowOutFromUnderTheTabBar) {
+    constexpr double kBarTop = 729;
+    const auto source = std::make_shared<FlowItemSource>();
+    // Item 16 lies half under the bar, Item 17 wholly, Item 30 below the screen.
+    for (const int row : {16, 17, 30}) {
+        const std::string item = "Item " + std::to_string(row);
+        SCOPED_TRACE(item);
+        FlowFixtureScreen screen;
+        const auto selected = std::make_shared<FlowSelectedRows>();
+        const auto table = addFlowItemTable(screen, source, selected);
+        table->setContentInset({0, 0, 812 - kBarTop, 0});
+        auto bar = std::make_shared<ui::TabBar>();
+        bar->setFrame({0, kBarTop, 375, 812 - kBarTop});
+        bar->setBackgroundColor(ui::Color::white(0.9));
+        screen.root->addSubview(bar);
+        report.str("");
+        EXPECT_EQ(run("- scrollUntilVisible: " + item + "\n- tapOn: " + item + "\n", screen),
+                  host::FlowRunner::kPassed)
+            << report.str();
+        EXPECT_EQ(selected->rows, std::vector<int>{row});
+        EXPECT_LE((row + 1) * 44 - table->contentOffset().y, kBarTop);
+    }
+}
+
 // A list in the lower part of the screen under a strip that does not scroll
 // that way (a row of day tabs that moves sideways): the finger goes down on
 // the list, where a person puts it, whichever way the list is to move.
