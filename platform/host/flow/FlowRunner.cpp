@@ -15,7 +15,6 @@
 #include "host/flow/FlowScreen.h"
 #include "host/flow/ViewHierarchy.h"
 #include "ui/controller/NavigationBar.h"
-#include "ui/controller/TabBar.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/TextEntry.h"
 #include "ui/controls/TextField.h"
@@ -156,10 +155,9 @@ std::vector<std::string> flowCharacters(const std::string& text) {
     return characters;
 }
 
-// The buttons in view and below it, nearest first and in drawing order,
-// then view itself: a screen's left item may be a custom view that holds its
-// back arrow beside other buttons (a symbol block), and a tap on its middle
-// would reach those.
+// The buttons in view and below it, nearest first and in drawing order: a
+// screen's left item may be a custom view that holds its back arrow beside
+// other buttons (a symbol block), and a tap on its middle would reach those.
 void addFlowButtonsOf(const ui::View& view, std::vector<const ui::View*>& choices) {
     std::vector<const ui::View*> pending = {&view};
     for (std::size_t next = 0; next < pending.size(); ++next) {
@@ -170,32 +168,11 @@ void addFlowButtonsOf(const ui::View& view, std::vector<const ui::View*>& choice
         }
         for (const auto& subview : each.subviews()) pending.push_back(subview.get());
     }
-    choices.push_back(&view);
-}
-
-// The back button of the navigation bar drawn on top, else the first button
-// the screen put at that bar's left (its own back or close).
-std::optional<std::size_t> navigationBackButton(const std::vector<FlowElement>& elements) {
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        const auto* bar = dynamic_cast<const ui::NavigationBar*>(it->view.get());
-        if (!bar) continue;
-        std::vector<const ui::View*> choices = {bar->backButton().get()};
-        for (const auto& view : bar->leftItemViews()) addFlowButtonsOf(*view, choices);
-        for (const ui::View* choice : choices) {
-            for (std::size_t index = 0; index < elements.size(); ++index) {
-                if (choice && elements[index].view.get() == choice) return index;
-            }
-        }
-        return std::nullopt;
-    }
-    return std::nullopt;
 }
 
 bool isInsideBar(const ui::View& view) {
     for (auto parent = view.superview(); parent; parent = parent->superview()) {
-        if (dynamic_cast<const ui::NavigationBar*>(parent.get()) || dynamic_cast<const ui::TabBar*>(parent.get())) {
-            return true;
-        }
+        if (FlowElement::isBar(*parent)) return true;
     }
     return false;
 }
@@ -205,6 +182,39 @@ bool isInsideBar(const ui::View& view) {
 bool showsBackOrCloseImage(const FlowElement& element) {
     static const std::regex word("(^|_)(back|close)(_|$)");
     return std::regex_search(element.image, word);
+}
+
+// A button a screen puts at the navigation bar's left in place of the back
+// button: one showing a back or close image, or a written one (a title and
+// no image, as "Close" or "Done"). A picture of something else there, as
+// Home's logo, leads elsewhere.
+bool isBackOrCloseItem(const FlowElement& element) {
+    return showsBackOrCloseImage(element) || (element.text && element.image.empty());
+}
+
+std::optional<std::size_t> indexOfView(const std::vector<FlowElement>& elements, const ui::View* view) {
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        if (view && elements[index].view.get() == view) return index;
+    }
+    return std::nullopt;
+}
+
+// The back button of the navigation bar drawn on top, else the first back or
+// close the screen put at that bar's left.
+std::optional<std::size_t> navigationBackButton(const std::vector<FlowElement>& elements) {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const auto* bar = dynamic_cast<const ui::NavigationBar*>(it->view.get());
+        if (!bar) continue;
+        if (const auto back = indexOfView(elements, bar->backButton().get())) return back;
+        std::vector<const ui::View*> choices;
+        for (const auto& view : bar->leftItemViews()) addFlowButtonsOf(*view, choices);
+        for (const ui::View* choice : choices) {
+            const auto index = indexOfView(elements, choice);
+            if (index && isBackOrCloseItem(elements[*index])) return index;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // A back or close button a screen draws itself at its top left, without a
@@ -431,8 +441,8 @@ void FlowRunner::back() {
     auto chosen = barButton;
     if (drawnButton && (!barButton || *drawnButton > *barButton)) chosen = drawnButton;
     if (!chosen) {
-        throw FlowRunnerFailure("no back button on screen: the navigation bar on top shows none, and no button "
-                                "sits at the screen's top left");
+        throw FlowRunnerFailure("no back button on screen: the navigation bar on top shows no back button and "
+                                "no back or close at its left, and no button sits at the screen's top left");
     }
     const FlowElement& element = elements[*chosen];
     report_ << "  back: tapped " << (chosen == barButton ? "the navigation bar's " : "the screen's ")

@@ -274,18 +274,23 @@ TEST_F(FlowRunnerTest, ScrollingPutsTheFingerOnTheListThatCanMoveThatWay) {
     }
 }
 
-TEST_F(FlowRunnerTest, BackTapsTheTopBarsBackButtonElseItsLeftButton) {
+// A left item counts as the way back when it reads as one: a written close,
+// or a back arrow or close cross; a root screen's logo there leads elsewhere.
+TEST_F(FlowRunnerTest, BackTapsTheTopBarsBackButtonElseItsLeftBackOrClose) {
+    enum class Left { none, written, arrow, logo };
     struct Case {
         std::string name;
         bool withScreenBelow;
-        bool withLeftButton;
+        Left left;
         std::vector<std::string> tapped;
     };
     const std::vector<Case> cases = {
-        {"back button", true, false, {"back"}},
-        {"a left button in place of the back button", true, true, {"close"}},
-        {"a left button and no screen below", false, true, {"close"}},
-        {"neither", false, false, {}},
+        {"back button", true, Left::none, {"back"}},
+        {"a left button in place of the back button", true, Left::written, {"left"}},
+        {"a left button and no screen below", false, Left::written, {"left"}},
+        {"a back arrow and no screen below", false, Left::arrow, {"left"}},
+        {"a logo and no screen below", false, Left::logo, {}},
+        {"neither", false, Left::none, {}},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -296,9 +301,22 @@ TEST_F(FlowRunnerTest, BackTapsTheTopBarsBackButtonElseItsLeftButton) {
         bar->setBackAction([&tapped] { tapped.push_back("back"); });
         auto top = std::make_shared<ui::NavigationItem>();
         top->setTitle("Details");
-        if (testCase.withLeftButton) {
-            top->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
-                "Close", ui::BarButtonItemStyle::plain, [&tapped] { tapped.push_back("close"); }));
+        const auto onLeft = [&tapped] { tapped.push_back("left"); };
+        const auto image = [](const char* name) { return ui::Image::named(name); };
+        switch (testCase.left) {
+        case Left::none: break;
+        case Left::written:
+            top->setLeftBarButtonItem(
+                std::make_shared<ui::BarButtonItem>("Close", ui::BarButtonItemStyle::plain, onLeft));
+            break;
+        case Left::arrow:
+            top->setLeftBarButtonItem(
+                std::make_shared<ui::BarButtonItem>(image("icon_back_line"), ui::BarButtonItemStyle::plain, onLeft));
+            break;
+        case Left::logo:
+            top->setLeftBarButtonItem(
+                std::make_shared<ui::BarButtonItem>(image("icon_home_logo"), ui::BarButtonItemStyle::plain, onLeft));
+            break;
         }
         auto below = std::make_shared<ui::NavigationItem>();
         below->setTitle("List");
