@@ -5,6 +5,7 @@
 #include "Business/Base/PXMBaseAlertGroup.h"
 #include "Business/Common/TitleValue/PXMTTitleValueVW.h"
 #include "Business/Other/Quel/VW/FirstDeposit/PXMQuickTopUpInputGridCL.h"
+#include "Business/Other/Quel/VW/PXMDepositChannelListTableViewCell.h"
 #include "Business/Other/Quel/VW/Quel/PXMChannelSTVW.h"
 #include "Business/Other/Quel/VW/Quel/PXMTopUpPaxyWayTVCL.h"
 #include "Business/Other/Withdraw/DTO/PXMCashOutCalcuteDTO.h"
@@ -29,12 +30,16 @@
 #include "support/TestBrokerWithdrawal.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/graphics/Image.h"
 #include "ui/kit/ProgressHUD.h"
 #include "ui/table/TableView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,7 +57,33 @@ constexpr const char* kWithdrawalCapitalPath = "/trade/account/capital";
 constexpr const char* kWithdrawalOwnCheckPath = "/pay/withdraw/user/check";
 constexpr const char* kWithdrawalGatewayCheckPath = "/pay/withdraw/zota/account/check";
 
-class WithdrawalIntegrationTest : public WithdrawalAppTest {};
+class WithdrawalIntegrationTest : public WithdrawalAppTest {
+protected:
+    // The channel rows a list shows, each laid out as it is shown.
+    static std::vector<std::shared_ptr<PXMDepositChannelListTableViewCell>> channelRows(ui::TableView& table) {
+        std::vector<std::shared_ptr<PXMDepositChannelListTableViewCell>> rows;
+        for (int row = 0; row < table.numberOfRowsInSection(0); ++row) {
+            table.layoutIfNeeded();
+            const auto cell =
+                std::dynamic_pointer_cast<PXMDepositChannelListTableViewCell>(table.cellForRowAtIndexPath({0, row}));
+            EXPECT_TRUE(cell) << "row " << row;
+            if (cell) rows.push_back(cell);
+        }
+        return rows;
+    }
+    // The picture each row shows once its loads are done, as PNG bytes.
+    static std::vector<std::vector<uint8_t>> picturesOf(
+        const std::vector<std::shared_ptr<PXMDepositChannelListTableViewCell>>& rows) {
+        waitFor([&] { return std::all_of(rows.begin(), rows.end(), [](const auto& row) { return row->logoImageView()->image(); }); });
+        std::vector<std::vector<uint8_t>> pictures;
+        for (const auto& row : rows) {
+            const auto image = row->logoImageView()->image();
+            EXPECT_TRUE(image) << row->titleLabel()->text() << " shows no picture";
+            pictures.push_back(image ? image->pngData() : std::vector<uint8_t>{});
+        }
+        return pictures;
+    }
+};
 
 // The route opens the list of the two channels the app serves, the first
 // marked; Confirm opens the amount screen with the channel's limits and fee.
@@ -93,6 +124,33 @@ TEST_F(WithdrawalIntegrationTest, TheRouteOpensTheChannelsAndTheAmountScreenPrev
     type(*screen, "");
     EXPECT_EQ(screen->amount(), std::nullopt);
     EXPECT_FALSE(screen->nexButton()->isEnabled()) << "no amount, no Next";
+}
+
+// Every channel shows its own picture: in the list, on the amount screen's
+// channel row, and in the switch sheet that row opens.
+TEST_F(WithdrawalIntegrationTest, EveryChannelRowShowsItsOwnChannelsPicture) {
+    const auto list = openList();
+    const auto pictures = picturesOf(channelRows(*list->tableView()));
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0], pictures[1]) << "the two channels show one picture";
+
+    const auto screen = confirmOn(*list);
+    ASSERT_NE(screen, nullptr);
+    closeNotice();
+    ui::TableView& table = *screen->tableView();
+    table.layoutIfNeeded();
+    const auto chosen = std::dynamic_pointer_cast<PXMTopUpPaxyWayTVCL>(
+        table.cellForRowAtIndexPath({PXMCashOutVC::kChannelSection, 0}));
+    ASSERT_TRUE(chosen);
+    waitFor([&] { return chosen->logoImageView()->image() != nullptr; });
+    ASSERT_TRUE(chosen->logoImageView()->image()) << "the chosen channel shows no picture";
+    EXPECT_EQ(chosen->logoImageView()->image()->pngData(), pictures[0]);
+
+    screen->didSelectRowAtIndexPath(table, {PXMCashOutVC::kChannelSection, 0});
+    advance(kWithdrawalTransitionMs);
+    const auto sheets = popups<PXMChannelSTVW>();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(picturesOf(channelRows(*sheets[0]->table())), pictures);
 }
 
 // The switch sheet changes the channel and loads its figures anew; back on

@@ -148,6 +148,9 @@ std::vector<TestBrokerPictures::Picture> drawAll() {
         payLogo("usdc", "#2775ca",
                 "<circle cx=\"18\" cy=\"18\" r=\"10\"/><path d=\"M21 14 c-1 -1.5 -6 -2 -6 1 c0 3 6 2 6 5 c0 3 -5 "
                 "2.5 -6 1 M18 11 v14\"/>"),
+        payLogo("payout", "#d97706",
+                "<rect x=\"6\" y=\"12\" width=\"17\" height=\"12\" rx=\"2\"/><circle cx=\"14.5\" cy=\"18\" "
+                "r=\"2.5\"/><path d=\"M23 18 h7 M27 15 l3 3 l-3 3\"/>"),
         serviceIcon("phone", "#2e7d32",
                     "<path d=\"M13 9 l3 0 l2 5 l-2.5 2 a10 10 0 0 0 5 5 l2 -2.5 l5 2 v3 a2 2 0 0 1 -2 2 "
                     "c-8 0 -14.5 -6.5 -14.5 -14.5 a2 2 0 0 1 2 -2 z\"/>"),

@@ -34,7 +34,8 @@ int64_t withdrawalNumber(const Json& parameters, const char* name, int64_t fallb
     return std::strtoll(text.c_str(), nullptr, 10);
 }
 
-Json withdrawalChannels() {
+// Each channel with its logo, one of the broker's drawn pictures.
+Json withdrawalChannels(const TestBroker& broker) {
     return Json::array({{{"id", TestBrokerWithdrawal::kEpayChannelId},
                          {"type", "EPAY"},
                          {"name", "Bank transfer"},
@@ -43,12 +44,13 @@ Json withdrawalChannels() {
                          {"commission", "1.5%"},
                          {"bottom", TestBrokerWithdrawal::kBottomLimit},
                          {"top", TestBrokerWithdrawal::kTopLimit},
-                         {"icon", ""}},
+                         {"icon", broker.url("/static/pay-bank.png")}},
                         {{"id", TestBrokerWithdrawal::kUnknownChannelId},
                          {"type", "CRYPTO"},
                          {"name", "Crypto wallet"},
                          {"bottom", "50"},
-                         {"top", "20000"}},
+                         {"top", "20000"},
+                         {"icon", broker.url("/static/pay-usdt.png")}},
                         {{"id", TestBrokerWithdrawal::kZotaChannelId},
                          {"type", "ZOTA"},
                          {"name", "Local bank payout"},
@@ -57,7 +59,7 @@ Json withdrawalChannels() {
                          {"commission", "0"},
                          {"bottom", TestBrokerWithdrawal::kBottomLimit},
                          {"top", TestBrokerWithdrawal::kTopLimit},
-                         {"icon", ""}}});
+                         {"icon", broker.url("/static/pay-payout.png")}}});
 }
 
 bool isWithdrawalChannel(const std::string& channelId) {
@@ -288,8 +290,8 @@ void TestBrokerWithdrawal::serve(TestBroker& broker) {
     const auto signedIn = [&broker](const char* method, const char* path, auto reply) {
         withdrawalEndpoint(broker, method, path, reply);
     };
-    signedIn("GET", "/pay/withdraw/common/channel", [](const std::string&, const Json&) {
-        return Reply{200, "success", withdrawalChannels()};
+    signedIn("GET", "/pay/withdraw/common/channel", [&broker](const std::string&, const Json&) {
+        return Reply{200, "success", withdrawalChannels(broker)};
     });
     signedIn("GET", "/pay/withdraw/common/pageInfo", [](const std::string&, const Json& parameters) {
         if (!isWithdrawalChannel(withdrawalText(parameters, "channelId"))) {

@@ -15,7 +15,8 @@ class TestBroker;
 
 // The broker's withdrawal area, per signed-in user (402 otherwise): three
 // channels (an own-account "EPAY" one, a gateway "ZOTA" one and one of a
-// kind the app cannot serve), each channel's page information (limits 10
+// kind the app cannot serve), each naming its logo among the broker's drawn
+// pictures, each channel's page information (limits 10
 // to 5,000, a risk amount of 100, a bonus-loss factor of 0.3, texts with
 // "{amount}", cash-bonus rules), the fee rules (1.5 % + 2 with a minimum of
 // 3; the gateway channel is free), the user tag, a quote worked out from

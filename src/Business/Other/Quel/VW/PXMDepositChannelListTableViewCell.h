@@ -45,6 +45,7 @@ public:
     static std::string percentText(const std::optional<std::string>& commission);
 
     int64_t seconds() const { return seconds_; }
+    const std::shared_ptr<ui::ImageView>& logoImageView() const { return logoImageView_; }
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Label>& feeLabel() const { return feeLabel_; }
     const std::shared_ptr<ui::Label>& limitLabel() const { return limitLabel_; }

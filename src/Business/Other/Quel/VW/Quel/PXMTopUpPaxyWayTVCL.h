@@ -22,6 +22,7 @@ public:
     void setChannelModel(const std::optional<PXMChannelDTO>& channelModel);
     void setDrawChannelModel(const std::optional<PXMCashOutChannelDTO>& drawChannelModel);
 
+    const std::shared_ptr<ui::ImageView>& logoImageView() const { return logoImageView_; }
     const std::shared_ptr<ui::Label>& channelLabel() const { return channelLabel_; }
     const std::shared_ptr<ui::Label>& limitLabel() const { return limitLabel_; }
     // The arrow; callers hide it when the channel cannot be switched.
