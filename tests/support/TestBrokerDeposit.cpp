@@ -47,18 +47,6 @@ Rate rateOf(int64_t channelId) {
     return {"USD", "1", 2};
 }
 
-// The logo of a channel, one of the broker's drawn pictures.
-const char* logoOf(int64_t channelId) {
-    switch (channelId) {
-    case TestBrokerDeposit::kCardChannel: return "/static/pay-card.png";
-    case TestBrokerDeposit::kRemittanceChannel: return "/static/pay-bank.png";
-    case TestBrokerDeposit::kCryptoChannel: return "/static/pay-usdt.png";
-    case TestBrokerDeposit::kWebPayChannel: return "/static/pay-naira.png";
-    case TestBrokerDeposit::kUsdcChannel: return "/static/pay-usdc.png";
-    default: return "/static/pay-online.png";
-    }
-}
-
 bool withinLimits(const Json& channel, const TestBrokerDecimal& money) {
     const auto minimum = TestBrokerDecimal::orZero(channel["limitMinMoney"].get<std::string>());
     const auto maximum = TestBrokerDecimal::orZero(channel["limitMaxMoney"].get<std::string>());
@@ -82,6 +70,17 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 }  // namespace
 
 TestBrokerDeposit::TestBrokerDeposit() { reset(); }
+
+const char* TestBrokerDeposit::logoOf(int64_t channelId) {
+    switch (channelId) {
+    case kCardChannel: return "/static/pay-card.png";
+    case kRemittanceChannel: return "/static/pay-bank.png";
+    case kCryptoChannel: return "/static/pay-usdt.png";
+    case kWebPayChannel: return "/static/pay-naira.png";
+    case kUsdcChannel: return "/static/pay-usdc.png";
+    default: return "/static/pay-online.png";
+    }
+}
 
 Json TestBrokerDeposit::channels() {
     const int64_t twoDaysAhead = depositNowMs() + 2 * 86400 * 1000LL;

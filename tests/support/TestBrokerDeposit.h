@@ -72,6 +72,8 @@ public:
 
     // The sample channel list.
     static nlohmann::ordered_json channels();
+    // The broker's path of a channel's logo, one of its drawn pictures.
+    static const char* logoOf(int64_t channelId);
 
 private:
     nlohmann::ordered_json orderJson(const Order& order) const;

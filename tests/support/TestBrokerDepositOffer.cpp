@@ -15,9 +15,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json depositOfferChannel(int64_t id) {
-    for (const auto& channel : TestBrokerDeposit::channels()) {
-        if (channel["id"].get<int64_t>() == id) return channel;
+// A deposit channel as the offer lists it, with its logo.
+Json depositOfferChannel(const TestBroker& broker, int64_t id) {
+    for (auto channel : TestBrokerDeposit::channels()) {
+        if (channel["id"].get<int64_t>() != id) continue;
+        channel["icon"] = broker.url(TestBrokerDeposit::logoOf(id));
+        return channel;
     }
     return Json::object();
 }
@@ -78,11 +81,9 @@ void TestBrokerDepositOffer::scriptNewLiveUser(TestBroker& broker, const std::st
 Json TestBrokerDepositOffer::offer(const TestBroker& broker, bool limitedTime) {
     const int64_t now = core::RunLoop::main().clock().monotonicMs();
     if (!startedMs_) startedMs_ = now;
-    Json card = depositOfferChannel(TestBrokerDeposit::kCardChannel);
-    card["icon"] = broker.url("/static/menu-deposit.png");
-    Json local = depositOfferChannel(TestBrokerDeposit::kWebPayChannel);
+    Json card = depositOfferChannel(broker, TestBrokerDeposit::kCardChannel);
+    Json local = depositOfferChannel(broker, TestBrokerDeposit::kWebPayChannel);
     local["name"] = "Local bank transfer";
-    local["icon"] = broker.url("/static/menu-copy.png");
     local.erase("rewardCashbonus");
     local.erase("cashbonusDeadline");
     local["amountList"] = {{"amount", Json::array({75000, 150000, 750000})},
@@ -90,8 +91,7 @@ Json TestBrokerDepositOffer::offer(const TestBroker& broker, bool limitedTime) {
                            {"currency", "NGN"},
                            {"currencySymbol", "\u20a6"},
                            {"customAmountDisable", true}};
-    Json crypto = depositOfferChannel(TestBrokerDeposit::kCryptoChannel);
-    crypto["icon"] = broker.url("/static/menu-coupon.png");
+    Json crypto = depositOfferChannel(broker, TestBrokerDeposit::kCryptoChannel);
     crypto["rewardCashbonus"] = "1";
     Json offer = {
         {"bonusTag", limitedTime ? "Limited-time bonus" : "First deposit bonus"},
