@@ -10,10 +10,12 @@
 #include "ui/controls/TextEntry.h"
 #include "ui/controls/TextField.h"
 #include "ui/graphics/Image.h"
+#include "ui/text/AttributedString.h"
 #include "ui/text/Utf16.h"
 #include "ui/view/Layer.h"
 #include "ui/view/View.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace host {
@@ -59,6 +61,22 @@ bool drawnTextIsCut(const ui::Label& label, ui::Rect clip, ui::Point origin) {
     return !holds(clip, onScreen(*ink));
 }
 
+// Screen points per point of the view's own, which frame shows on the screen.
+double screenScaleOf(const ui::View& view, const ui::Rect& frame) {
+    const double height = view.bounds().size.height;
+    return height > 0 ? frame.height() / height : 1;
+}
+
+// The largest font of what the label shows, as it draws it, in screen points.
+double drawnFontSize(const ui::Label& label, double screenScale) {
+    double largest = label.font().pointSize();
+    const ui::AttributedString shown = label.attributedText();
+    for (const auto& run : shown.runs()) {
+        if (run.attributes.font) largest = std::max(largest, run.attributes.font->pointSize());
+    }
+    return largest * label.currentFontScale() * screenScale;
+}
+
 // Below this alpha a fill reads as a tint, not as a spot of colour.
 constexpr double kDotMinAlpha = 0.5;
 
@@ -100,6 +118,7 @@ FlowElement FlowElement::of(const std::shared_ptr<ui::View>& view, const ui::Rec
             element.textCutShort = drawnTextIsCut(title, titleClip, origin);
             element.textOverflowsFrame = title.isTextCutShort();
             element.missingGlyphs = title.missingGlyphCount();
+            element.fontSize = drawnFontSize(title, screenScaleOf(*button, frame));
         }
     } else if (const auto* label = dynamic_cast<const ui::Label*>(view.get())) {
         if (!label->text().empty()) element.text = label->text();
@@ -107,6 +126,7 @@ FlowElement FlowElement::of(const std::shared_ptr<ui::View>& view, const ui::Rec
             element.textCutShort = drawnTextIsCut(*label, clip, origin);
             element.textOverflowsFrame = label->isTextCutShort();
             element.missingGlyphs = label->missingGlyphCount();
+            element.fontSize = drawnFontSize(*label, screenScaleOf(*label, frame));
         }
     } else if (const auto* entry = dynamic_cast<const ui::TextEntry*>(view.get())) {
         element.text = entryText(*view, *entry);

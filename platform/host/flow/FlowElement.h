@@ -53,6 +53,10 @@ struct FlowElement {
     bool textOverflowsFrame = false;
     // Characters of its text drawn as boxes: no installed font has them.
     std::size_t missingGlyphs = 0;
+    // The size in screen points of the largest letters of a label's or a
+    // button's text as drawn: its font's size, less what the label shrinks
+    // it by to fit its width, and scaled as the view is on the screen.
+    std::optional<double> fontSize;
 
     // Reads what view shows; frame and visibleFrame are the caller's, clip
     // is what its ancestors, its window and the screen let show, all in

@@ -33,8 +33,8 @@ const std::vector<FlowCommand>& allFlowCommands() {
     return commands;
 }
 
-const std::set<std::string> kSelectorKeys = {"text", "id", "image", "index", "enabled", "size", "dot",
-                                             "below", "above", "leftOf", "rightOf"};
+const std::set<std::string> kSelectorKeys = {"text",     "id",  "image", "index", "enabled", "size",
+                                             "fontSize", "dot", "below", "above", "leftOf",  "rightOf"};
 
 void setFlowStyle(YAML::Node node) {
     if (node.IsMap() || node.IsSequence()) node.SetStyle(YAML::EmitterStyle::Flow);
@@ -214,8 +214,8 @@ private:
             if (node.Scalar().empty()) fail(node, "a selector needs a text");
             return FlowSelector(node.Scalar());
         }
-        if (!node.IsMap()) fail(node, "a selector is a text or a map of text, id, image, index, enabled, size, dot, "
-                                      "below, above, leftOf, rightOf");
+        if (!node.IsMap()) fail(node, "a selector is a text or a map of text, id, image, index, enabled, size, "
+                                      "fontSize, dot, below, above, leftOf, rightOf");
         FlowSelector selector;
         for (const auto& entry : node) {
             const std::string key = entry.first.Scalar();
@@ -232,6 +232,8 @@ private:
                 selector.enabled = boolean(value);
             } else if (key == "size") {
                 selector.size = drawnSize(value);
+            } else if (key == "fontSize") {
+                selector.fontSize = points(value, scalar(value), "a font size is in points, such as 12");
             } else if (key == "dot") {
                 selector.dot = boolean(value);
             } else if (const auto side = relationSide(key)) {
@@ -242,25 +244,29 @@ private:
         return selector;
     }
 
+    // A positive number of points, part of what node says; else what is
+    // expected, and what node said.
+    double points(const YAML::Node& node, const std::string& part, const std::string& expected) const {
+        std::size_t used = 0;
+        double value = -1;
+        try {
+            value = std::stod(part, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (part.empty() || used != part.size() || !(value > 0) || !std::isfinite(value)) {
+            fail(node, expected + ", not \"" + scalar(node) + "\"");
+        }
+        return value;
+    }
+
     // WIDTHxHEIGHT in points, such as "26.4x14.4".
     ui::Size drawnSize(const YAML::Node& node) const {
         const std::string text = scalar(node);
         const auto cross = text.find('x');
-        const auto number = [&](const std::string& part) {
-            std::size_t used = 0;
-            double value = -1;
-            try {
-                value = std::stod(part, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (part.empty() || used != part.size() || !(value > 0) || !std::isfinite(value)) {
-                fail(node, "a size is WIDTHxHEIGHT in points, such as \"26x14\", not \"" + text + "\"");
-            }
-            return value;
-        };
-        if (cross == std::string::npos) number("");
-        return {number(text.substr(0, cross)), number(text.substr(cross + 1))};
+        const std::string expected = "a size is WIDTHxHEIGHT in points, such as \"26x14\"";
+        if (cross == std::string::npos) points(node, "", expected);
+        return {points(node, text.substr(0, cross), expected), points(node, text.substr(cross + 1), expected)};
     }
 
     static std::optional<FlowSelector::Relation::Side> relationSide(const std::string& key) {

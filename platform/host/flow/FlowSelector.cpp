@@ -43,21 +43,26 @@ const char* sideName(Side side) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// "26.4x14.4", as a journey writes it; whole numbers without a fraction.
-std::string sizeText(const ui::Size& size) {
-    const auto number = [](double value) {
-        std::string text = std::to_string(value);
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-        return text;
-    };
-    return number(size.width) + "x" + number(size.height);
+// A number of points as a journey writes it; whole numbers without a fraction.
+std::string pointsText(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
 }
+
+// "26.4x14.4", as a journey writes it.
+std::string sizeText(const ui::Size& size) { return pointsText(size.width) + "x" + pointsText(size.height); }
 
 // Drawn sizes come out of layout and scaling in fractions of a point, so a
 // point either way is the size a person sees.
 bool drawnAt(const ui::Rect& frame, const ui::Size& size) {
     return std::abs(frame.width() - size.width) <= 1 && std::abs(frame.height() - size.height) <= 1;
+}
+
+// Fonts are set in whole or half points, and shrinking moves them by more.
+bool textDrawnAt(const std::optional<double>& drawn, double size) {
+    return drawn && std::abs(*drawn - size) <= 0.5;
 }
 
 constexpr std::string_view kCopiedText = "${copiedText}";
@@ -107,7 +112,9 @@ FlowSelector FlowSelector::withCopiedText(const std::string& copied) const {
     return resolved;
 }
 
-bool FlowSelector::isEmpty() const { return !text_ && !id && !image && !enabled && !size && !dot && relations.empty(); }
+bool FlowSelector::isEmpty() const {
+    return !text_ && !id && !image && !enabled && !size && !fontSize && !dot && relations.empty();
+}
 
 bool FlowSelector::textMatches(const std::string& shown) const {
     // Spaces around a text do not show: " Me " reads as "Me".
@@ -124,6 +131,7 @@ bool FlowSelector::matchesOwnParts(const FlowElement& element) const {
     if (image && element.image != *image) return false;
     if (enabled && element.enabled != *enabled) return false;
     if (size && !drawnAt(element.frame, *size)) return false;
+    if (fontSize && !textDrawnAt(element.fontSize, *fontSize)) return false;
     if (dot && element.isDot != *dot) return false;
     if (dot && *dot) return true;
     // A bare relative selector ("whatever lies below X") still means
@@ -167,7 +175,9 @@ std::vector<FlowElement> FlowSelector::find(const FlowScreen& screen) const {
 }
 
 std::string FlowSelector::description() const {
-    if (text_ && !id && !image && !index && !enabled && !size && !dot && relations.empty()) return quoted(*text_);
+    if (text_ && !id && !image && !index && !enabled && !size && !fontSize && !dot && relations.empty()) {
+        return quoted(*text_);
+    }
     std::vector<std::string> parts;
     if (text_) parts.push_back("text: " + quoted(*text_));
     if (id) parts.push_back("id: " + quoted(*id));
@@ -175,6 +185,7 @@ std::string FlowSelector::description() const {
     if (index) parts.push_back("index: " + std::to_string(*index));
     if (enabled) parts.push_back(std::string("enabled: ") + (*enabled ? "true" : "false"));
     if (size) parts.push_back("size: " + sizeText(*size));
+    if (fontSize) parts.push_back("fontSize: " + pointsText(*fontSize));
     if (dot) parts.push_back(std::string("dot: ") + (*dot ? "true" : "false"));
     for (const auto& relation : relations) {
         parts.push_back(std::string(sideName(relation.side)) + ": " + relation.anchor->description());

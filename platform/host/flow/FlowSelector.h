@@ -24,7 +24,10 @@ struct FlowElement;
 // the first: top to bottom, then left to right, unless a relative part
 // orders them). enabled keeps only enabled or disabled ones. size keeps
 // those drawn at that size on the screen, within a point either way (a
-// control scaled down is drawn at its scaled size). "${copiedText}"
+// control scaled down is drawn at its scaled size). fontSize keeps the
+// texts whose largest letters are drawn at that size in points, within half a
+// point (a label that shrinks its text to fit draws it smaller than its
+// font). "${copiedText}"
 // in a text stands for the text copyTextFrom last put on the pasteboard, as it
 // was shown: a journey finds again what it read off the screen, such as a date
 // that moves with the day it runs; with nothing copied it matches nothing.
@@ -47,6 +50,7 @@ public:
     std::optional<int> index;
     std::optional<bool> enabled;
     std::optional<ui::Size> size;
+    std::optional<double> fontSize;
     std::optional<bool> dot;
     std::vector<Relation> relations;
 

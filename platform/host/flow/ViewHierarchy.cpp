@@ -27,6 +27,7 @@ nlohmann::ordered_json hierarchyOf(const std::shared_ptr<ui::View>& view, ui::Po
     if (element.textCutShort) node["cutShort"] = true;
     if (element.textOverflowsFrame) node["overflowsFrame"] = true;
     if (element.missingGlyphs > 0) node["missingGlyphs"] = element.missingGlyphs;
+    if (element.fontSize) node["fontSize"] = *element.fontSize;
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     const ui::Rect inner = view->clipsToBounds() ? clip.intersection(frame) : clip;
     for (const auto& subview : view->subviews()) children.push_back(hierarchyOf(subview, origin, inner));

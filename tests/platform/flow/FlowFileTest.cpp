@@ -97,6 +97,8 @@ TEST(FlowFileTest, RefusesWhatItCannotRunNamingTheLine) {
         {"- launchApp\n- assertVisible: {text: A, size: big}\n", "journey.yaml:2: a size is WIDTHxHEIGHT in points"},
         {"- launchApp\n- assertVisible: {text: A, size: 26x}\n", "journey.yaml:2: a size is WIDTHxHEIGHT in points"},
         {"- launchApp\n- assertVisible: {text: A, size: 0x14}\n", "journey.yaml:2: a size is WIDTHxHEIGHT in points"},
+        {"- launchApp\n- assertVisible: {text: A, fontSize: small}\n", "journey.yaml:2: a font size is in points"},
+        {"- launchApp\n- assertVisible: {text: A, fontSize: -12}\n", "journey.yaml:2: a font size is in points"},
         {"- launchApp\n- tapOn: {point: \"150%,10\"}\n", "journey.yaml:2: a point is"},
         {"- launchApp\n- tapOn: {text: A, point: \"1,1\"}\n", "a tap takes a selector or a point, not both"},
         {"- launchApp\n- swipe: SIDEWAYS\n", "journey.yaml:2: a direction is UP, DOWN, LEFT or RIGHT"},

@@ -6,6 +6,7 @@
 #include "host/flow/FlowFile.h"
 #include "host/flow/FlowScreen.h"
 #include "ui/kit/LineChartView.h"
+#include "ui/text/Font.h"
 #include "ui/view/Layer.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,39 @@ TEST(FlowSelectorTest, FindsTheVisiblePointsOfANamedChart) {
     // A chart no journey names shows no points to find.
     chart->setIdentifier("");
     EXPECT_TRUE(selectorOf("{id: .point}").find(host::FlowScreen::of(surface)).empty());
+}
+
+// A text is found by the size a person sees it drawn at: its font's, or
+// smaller where its label shrinks it to fit a width too narrow for it.
+TEST(FlowSelectorTest, FindsATextByTheSizeItIsDrawnAt) {
+    FlowFixtureScreen fixture;
+    const auto fitting = fixture.label("Shrinks to fit", {20, 620, 300, 30});
+    fitting->setFont(ui::Font::system(12));
+    fitting->setAdjustsFontSizeToFitWidth(true);
+    fixture.button->titleLabel()->setFont(ui::Font::system(15));
+    host::RootViewSurface surface(fixture.root);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> wide = {
+        {"{text: Shrinks to fit, fontSize: 12}", {"Shrinks to fit@20,620"}},
+        {"{text: Shrinks to fit, fontSize: 11.6}", {"Shrinks to fit@20,620"}},
+        {"{text: Shrinks to fit, fontSize: 11}", {}},
+        {"{text: Sign in, fontSize: 15}", {"Sign in@20,100"}},
+        {"{text: Sign in, fontSize: 12}", {}},
+        // An image shows no text, so no text size.
+        {"{image: icon_logo_new, fontSize: 12}", {}},
+    };
+    for (const auto& [yaml, expected] : wide) {
+        SCOPED_TRACE(yaml);
+        EXPECT_EQ(describeFound(selectorOf(yaml).find(host::FlowScreen::of(surface))), expected);
+    }
+
+    fitting->setFrame({20, 620, 40, 30});
+    const auto shrunk = host::FlowSelector("Shrinks to fit").find(host::FlowScreen::of(surface));
+    ASSERT_EQ(shrunk.size(), 1u);
+    ASSERT_TRUE(shrunk[0].fontSize);
+    EXPECT_LT(*shrunk[0].fontSize, 8) << "its 12 points shrink to fit 40 points";
+    EXPECT_FALSE(shrunk[0].textCutShort) << "shrunk, it shows whole";
+    EXPECT_TRUE(selectorOf("{text: Shrinks to fit, fontSize: 12}").find(host::FlowScreen::of(surface)).empty());
+    EXPECT_EQ(selectorOf("{text: Sign in, fontSize: 15}").description(), "{text: \"Sign in\", fontSize: 15}");
 }
 
 // An unread mark or a tab's badge dot names nothing, yet a person sees it: a
