@@ -14,6 +14,7 @@
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -217,8 +218,8 @@ TEST_F(PXMCashOutAuthScreensTest, TheSummaryShowsTheAccountByRegion) {
 }
 
 // The own and the gateway account's summaries show the header card whole
-// above the rows, so that its edit button can be reached: a tap on it opens
-// the form to correct the account.
+// above the rows, so that its edit button can be reached, its title at its
+// own size: a tap on it opens the form to correct the account.
 TEST_F(PXMCashOutAuthScreensTest, TheSummaryCardShowsWholeAndItsEditButtonOpensTheForm) {
     setRegion("US");
     struct Case {
@@ -252,6 +253,9 @@ TEST_F(PXMCashOutAuthScreensTest, TheSummaryCardShowsWholeAndItsEditButtonOpensT
         EXPECT_DOUBLE_EQ(button.height(), 28);
         EXPECT_GT(button.width(), 0);
         EXPECT_TRUE(window->bounds().contains(button.center()));
+        const ui::Label& title = *card->editButton()->titleLabel();
+        EXPECT_DOUBLE_EQ(title.font().pointSize(), 12);
+        EXPECT_DOUBLE_EQ(title.currentFontScale(), 1) << "the title reads at its 12 points, not shrunk to fit";
 
         ASSERT_TRUE(driver->tap(*card->editButton()));
         advance(1000);

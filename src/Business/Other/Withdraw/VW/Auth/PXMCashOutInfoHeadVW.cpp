@@ -75,8 +75,12 @@ void PXMCashOutInfoHeadVW::setupView() {
     editButton_->setBackgroundColor(theme.mainColor);
     editButton_->setImage(ui::Image::named("icon_withdraw_edit"), ui::ControlState::normal);
     editButton_->setAdjustsImageWhenHighlighted(false);
-    editButton_->setContentEdgeInsets({0, kInfoHeadButtonInset, 0, kInfoHeadButtonInset});
-    editButton_->setTitleEdgeInsets({0, kInfoHeadButtonInset, 0, 0});
+    // The button is as wide as image and title side by side, and the title's
+    // inset moves it away from the image: its right inset of the same
+    // points keeps the title's width, which it would else shrink to fit, and
+    // the wider right content inset holds it, 10 points from either edge.
+    editButton_->setContentEdgeInsets({0, kInfoHeadButtonInset, 0, 2 * kInfoHeadButtonInset});
+    editButton_->setTitleEdgeInsets({0, kInfoHeadButtonInset, 0, -kInfoHeadButtonInset});
     editButton_->layer()->setCornerRadius(kInfoHeadButtonCorner);
     editButton_->setClipsToBounds(true);
     editButton_->addTarget(core::weakCallback(this, [](PXMCashOutInfoHeadVW& self, ui::Control&) { self.p_onEditAction(); }),
