@@ -54,7 +54,7 @@ Json withdrawalChannels(const TestBroker& broker) {
                         {{"id", TestBrokerWithdrawal::kZotaChannelId},
                          {"type", "ZOTA"},
                          {"name", "Local bank payout"},
-                         {"remark", ""},
+                         {"remark", "To a local bank account, paid out the same working day"},
                          {"tag", ""},
                          {"commission", "0"},
                          {"bottom", TestBrokerWithdrawal::kBottomLimit},

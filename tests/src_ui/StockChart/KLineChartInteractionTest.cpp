@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -251,9 +250,7 @@ TEST_F(KLineChartInteractionTest, TheTitlesReadTheCandleUnderTheFinger) {
             for (const auto& key : c.keys) {
                 const auto field = row.find(key.first);
                 if (field == row.end()) return "no " + key.first;
-                char number[64];
-                std::snprintf(number, sizeof number, "%.*f", c.decimals, field->second);
-                title += "   " + key.second + ":" + number;
+                title += "   " + key.second + ":" + BaseIndexLayer::valueText(field->second, c.decimals);
             }
             return title;
         };
