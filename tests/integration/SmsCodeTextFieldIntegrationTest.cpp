@@ -13,11 +13,13 @@
 #include "ui/controls/TextField.h"
 #include "ui/event/EventDriver.h"
 #include "ui/kit/ProgressHUD.h"
+#include "ui/layout/ConstraintMaker.h"
 #include "ui/window/Screen.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,13 @@
 namespace {
 
 constexpr const char* kCodeBoxSendPath = "/user/vcode/send";
+// The boxes' size at creation; the screens then make them as wide as the
+// screen less 20 on either side.
+const ui::Rect kBoxFrame{0, 0, 335, 46};
+constexpr double kPhoneBoxTop = 100;
+constexpr double kCodeBoxTop = 166;
+// Where the registration holds its password box, 20 below the code box.
+constexpr double kPasswordBoxTop = 232;
 
 // A screen holding a phone box and a code box that warns in it, on a shown
 // window, as the registration and password screens hold them.
@@ -38,10 +47,10 @@ protected:
         window_->setRootViewController(navigation_);
         navigation_->setViewControllers({screen_}, false);
         window_->view()->layoutIfNeeded();
-        phoneBox_ = PXMPhoneTextFieldVW::initWithFrame({20, 100, 335, 46});
-        codeBox_ = PXMSmsCodeTextFieldVW::initWithFrame({20, 166, 335, 46});
-        screen_->view()->addSubview(phoneBox_);
-        screen_->view()->addSubview(codeBox_);
+        phoneBox_ = PXMPhoneTextFieldVW::initWithFrame(kBoxFrame);
+        codeBox_ = PXMSmsCodeTextFieldVW::initWithFrame(kBoxFrame);
+        place(phoneBox_, kPhoneBoxTop);
+        place(codeBox_, kCodeBoxTop);
         codeBox_->setDestInputView(phoneBox_);
         codeBox_->sendCodeSuccessBlock = [this] { ++successes_; };
         window_->view()->layoutIfNeeded();
@@ -53,6 +62,15 @@ protected:
         IntegrationBrokerTest::TearDown();
     }
 
+    // Adds the box to the screen as wide as the screens make their boxes,
+    // with its top at top.
+    void place(const std::shared_ptr<PXMTextFieldVW>& box, double top) {
+        screen_->view()->addSubview(box);
+        ui::ConstraintMaker::makeConstraints(*box, [&](ui::ConstraintMaker& make) {
+            make.left().right().equalTo(*screen_->view()).inset(20);
+            make.top().equalTo(*screen_->view()).offset(top);
+        });
+    }
     void answerSend(TestAnswer answer) {
         broker().on("POST", kCodeBoxSendPath, [answer](const TestBrokerRequest&) { return answer; });
     }
@@ -162,8 +180,8 @@ TEST_F(SmsCodeTextFieldIntegrationTest, ACodeSentToAnEmailAddressShowsTheSpamTip
 // below its code box: a tap there puts the tip away and edits that box, so
 // that the box can still be filled in once a code went out.
 TEST_F(SmsCodeTextFieldIntegrationTest, ATapOnTheSpamTipOverTheNextBoxEditsThatBox) {
-    const auto passwordBox = PXMPwdTextFieldVW::initWithFrame({20, 232, 335, 46});
-    screen_->view()->addSubview(passwordBox);
+    const auto passwordBox = PXMPwdTextFieldVW::initWithFrame(kBoxFrame);
+    place(passwordBox, kPasswordBoxTop);
     window_->view()->layoutIfNeeded();
     answerSend(TestBroker::envelope(200, "sent"));
     codeBox_->updateDest("ann@example.com", PXMSmsCodeTextFieldVW::kTypeEmail);
@@ -184,6 +202,45 @@ TEST_F(SmsCodeTextFieldIntegrationTest, ATapOnTheSpamTipOverTheNextBoxEditsThatB
     driver.tapAt(covered.center());
     advance(500);
     EXPECT_TRUE(passwordBox->field()->isFirstResponder());
+}
+
+// A control that the tip covers takes the tap that puts the tip away: the
+// resend button at the foot of the code box, beside the tip's arrow, once
+// the count is over, and the eye of the registration's password box below.
+TEST_F(SmsCodeTextFieldIntegrationTest, ATapOnTheSpamTipOverAControlWorksThatControl) {
+    const auto passwordBox = PXMPwdTextFieldVW::initWithFrame(kBoxFrame);
+    place(passwordBox, kPasswordBoxTop);
+    answerSend(TestBroker::envelope(200, "sent"));
+    codeBox_->updateDest("ann@example.com", PXMSmsCodeTextFieldVW::kTypeEmail);
+    tapSend();
+    advance(PXMSmsCodeTextFieldVW::kCountdownSeconds * PXMSmsCodeTextFieldVW::kTickMs);
+    ASSERT_EQ(buttonTitle(), "Resend");
+    struct Case {
+        const char* name;
+        const ui::Button& control;
+        std::function<bool()> worked;
+    };
+    const ui::Button& eye = *passwordBox->securityButton();
+    const bool hidden = eye.isSelected();
+    // In this order: the code sent again brings the tip back.
+    const Case cases[] = {
+        {"resend", *codeBox_->sendCodeButton(), [this] { return successes_ == 2 && buttonTitle() == "59 s"; }},
+        {"eye", eye, [&eye, hidden] { return eye.isSelected() != hidden; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        window_->view()->layoutIfNeeded();
+        const auto& bubble = *codeBox_->bubbleImageView();
+        ASSERT_FALSE(bubble.isHidden());
+        const ui::Rect tip = bubble.convertRectTo(bubble.bounds(), nullptr);
+        const ui::Rect control = each.control.convertRectTo(each.control.bounds(), nullptr);
+        ASSERT_TRUE(tip.intersects(control)) << "the tip covers part of the control";
+
+        ASSERT_TRUE(ui::EventDriver(window_->touchDispatcher()).tapAt(tip.intersection(control).center()));
+        waitFor(each.worked);
+        EXPECT_TRUE(each.worked()) << "the tap on the tip went on to the control";
+        advance(500);
+    }
 }
 
 TEST_F(SmsCodeTextFieldIntegrationTest, AFailedSendSaysWhyAndLeavesTheButtonUsable) {

@@ -69,47 +69,62 @@ void PXMSmsCodeTextFieldVW::setupTipBubble() {
     bubbleImageView_->addSubview(tipLabel_);
     bubbleImageView_->setHidden(true);
     bubbleImageView_->setUserInteractionEnabled(true);
-    const std::weak_ptr<ui::View> weakBubble = bubbleImageView_;
+    const std::weak_ptr<PXMSmsCodeTextFieldVW> weakSelf = weakAs<PXMSmsCodeTextFieldVW>();
     ui::ViewGestureRecognizers::add(
-        bubbleImageView_, std::make_shared<ui::TapGestureRecognizer>([weakBubble](ui::GestureRecognizer& tap) {
-            if (const auto bubble = weakBubble.lock()) hideCodeTipForTap(*bubble, tap);
+        bubbleImageView_, std::make_shared<ui::TapGestureRecognizer>([weakSelf](ui::GestureRecognizer& tap) {
+            if (const auto self = weakSelf.lock()) self->hideCodeTipForTap(tap);
         }));
 }
 
-// The tip hangs over the box below the code box: the tap that puts it away
-// also starts editing the field under it, which is what the person aimed at.
-void PXMSmsCodeTextFieldVW::hideCodeTipForTap(ui::View& bubble, const ui::GestureRecognizer& tap) {
-    bubble.setUserInteractionEnabled(false);
-    if (const auto holder = bubble.superview()) {
+// The tip hangs over what lies below the code box (the registration's
+// password box) and, beside its arrow, over the foot of the box itself: the
+// tap that puts it away also goes on to the control under it, which is what
+// the person aimed at.
+void PXMSmsCodeTextFieldVW::hideCodeTipForTap(const ui::GestureRecognizer& tap) {
+    bubbleImageView_->setUserInteractionEnabled(false);
+    if (const auto holder = bubbleImageView_->superview()) {
         // Once this touch is done with: a touch outside the field being
         // edited ends that editing when it lifts.
-        const std::weak_ptr<ui::TextField> field = codeTipFieldAt(holder->hitTest(tap.locationInView(holder.get())));
-        core::dispatchMain([field] {
-            if (const auto aimed = field.lock()) aimed->becomeFirstResponder();
+        const std::weak_ptr<ui::Control> aimed =
+            codeTipControlAt(holder->hitTest(tap.locationInView(holder.get())));
+        core::dispatchMain([aimed] {
+            if (const auto control = aimed.lock()) handCodeTipTapTo(*control);
         });
     }
-    const std::weak_ptr<ui::View> weakBubble = std::static_pointer_cast<ui::View>(bubble.shared_from_this());
+    const std::weak_ptr<PXMSmsCodeTextFieldVW> weakSelf = weakAs<PXMSmsCodeTextFieldVW>();
     ui::View::animate(
         kTipAnimationSeconds,
-        [weakBubble] {
-            if (const auto shown = weakBubble.lock()) shown->setAlpha(0);
+        [weakSelf] {
+            if (const auto self = weakSelf.lock()) self->bubbleImageView_->setAlpha(0);
         },
-        [weakBubble](bool) {
-            const auto gone = weakBubble.lock();
-            if (!gone) return;
-            gone->setHidden(true);
-            gone->setUserInteractionEnabled(true);
+        [weakSelf](bool finished) {
+            const auto self = weakSelf.lock();
+            // Not finished: the tip came up again meanwhile (the tap sent
+            // the code again) and stays.
+            if (!self || !finished) return;
+            self->bubbleImageView_->setHidden(true);
+            self->bubbleImageView_->setUserInteractionEnabled(true);
         });
 }
 
-// The text field a tap on view reaches: the view itself or the one that
-// holds it, else the field of the input box the view belongs to.
-std::shared_ptr<ui::TextField> PXMSmsCodeTextFieldVW::codeTipFieldAt(const std::shared_ptr<ui::View>& view) {
+// The control a tap on view reaches: the view itself or the one that holds
+// it, else the field of the input box the view belongs to.
+std::shared_ptr<ui::Control> PXMSmsCodeTextFieldVW::codeTipControlAt(const std::shared_ptr<ui::View>& view) {
     for (auto holder = view; holder; holder = holder->superview()) {
-        if (auto field = std::dynamic_pointer_cast<ui::TextField>(holder)) return field;
+        if (auto control = std::dynamic_pointer_cast<ui::Control>(holder)) return control;
         if (const auto box = std::dynamic_pointer_cast<PXMTextFieldVW>(holder)) return box->field();
     }
     return nullptr;
+}
+
+// What a tap does to control: a field starts editing, another control sends
+// the actions of a tap, when it is enabled.
+void PXMSmsCodeTextFieldVW::handCodeTipTapTo(ui::Control& control) {
+    if (auto* field = dynamic_cast<ui::TextField*>(&control)) {
+        field->becomeFirstResponder();
+        return;
+    }
+    if (control.isEnabled()) control.sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
 }
 
 void PXMSmsCodeTextFieldVW::setRightView() {

@@ -13,9 +13,9 @@ namespace core {
 class Timer;
 }
 namespace ui {
+class Control;
 class GestureRecognizer;
 class ImageView;
-class TextField;
 }
 
 // The verification-code box: it sends the code itself. Its send button
@@ -29,7 +29,7 @@ class TextField;
 //
 // After a code went to an e-mail address a tip bubble under the box reminds
 // the user to look in the spam folder; a tap on it hides it and goes on to
-// the field it covers.
+// the control it covers.
 class PXMSmsCodeTextFieldVW : public PXMTextFieldVW {
 public:
     static constexpr uint64_t kTypePhone = 0;
@@ -77,8 +77,9 @@ private:
     // Warnings go under the destination's box, or under this one when none is linked.
     bool checkDest();
     void setupTipBubble();
-    static void hideCodeTipForTap(ui::View& bubble, const ui::GestureRecognizer& tap);
-    static std::shared_ptr<ui::TextField> codeTipFieldAt(const std::shared_ptr<ui::View>& view);
+    void hideCodeTipForTap(const ui::GestureRecognizer& tap);
+    static std::shared_ptr<ui::Control> codeTipControlAt(const std::shared_ptr<ui::View>& view);
+    static void handCodeTipTapTo(ui::Control& control);
 
     std::string dest_;
     uint64_t type_ = kTypePhone;
