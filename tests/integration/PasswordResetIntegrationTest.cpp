@@ -8,8 +8,11 @@
 #include "Business/User/Login/TextField/PXMPwdTextFieldVW.h"
 #include "Business/User/Login/TextField/PXMSmsCodeTextFieldVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Info/BundleEx.h"
 #include "support/TestBrokerUsers.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ImageView.h"
+#include "ui/event/EventDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,42 @@ TEST_F(PasswordResetIntegrationTest, AnExpiredCodeIsRefusedUnderTheCodeBox) {
     tapAndWait(*forget->nextButton(), *forget->view());
     EXPECT_NE(warning(*forget->smsCodeInputView()), std::nullopt);
     EXPECT_EQ(navigation->topViewController(), forget);
+}
+
+// Once the code went to an e-mail address the spam tip hangs under the code
+// box, longer in German than in English: Next keeps clear of it, so that
+// the person who types the code and taps Next at once, the tip still up,
+// has the code checked and reaches the next step.
+TEST_F(PasswordResetIntegrationTest, WithTheSpamTipUpATapOnNextChecksTheCode) {
+    struct Case {
+        const char* language;
+        const char* email;  // one each: the broker sends a second code only after a while
+    };
+    const Case cases[] = {{"en", TestBrokerUsers::kSampleEmail}, {"de", TestBrokerUsers::kOtherEmail}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.language);
+        BundleEx::setLanguage(each.language);
+        const auto forget = push(std::make_shared<PXMForgetPasswordVC>());
+        forget->setIsEmailLogin(true);
+        type(*forget->emailInputView(), each.email);
+        tapAndWait(*forget->smsCodeInputView()->sendCodeButton(), *forget->view());
+        const auto code = broker().users().sentCode(each.email);
+        ASSERT_TRUE(code);
+        type(*forget->smsCodeInputView(), *code);
+        advance(kTransitionMs);
+        window->layoutIfNeeded();
+        const auto& tip = *forget->smsCodeInputView()->bubbleImageView();
+        ASSERT_FALSE(tip.isHidden());
+        const ui::Rect tipFrame = tip.convertRectTo(tip.bounds(), nullptr);
+        const auto& next = *forget->nextButton();
+        EXPECT_FALSE(tipFrame.intersects(next.convertRectTo(next.bounds(), nullptr))) << "the tip lies over Next";
+
+        ASSERT_TRUE(ui::EventDriver(window->touchDispatcher()).tap(next)) << "the tap landed on Next";
+        waitForAnswer(*forget->view());
+        advance(kTransitionMs);
+        EXPECT_NE(std::dynamic_pointer_cast<PXMSetNewPasswordVC>(navigation->topViewController()), nullptr);
+        navigation->setViewControllers({first}, false);
+    }
 }
 
 }  // namespace

@@ -40,6 +40,10 @@ void SignInScreensIntegrationTest::forgetRememberedAccount() {
 
 void SignInScreensIntegrationTest::tapAndWait(ui::Button& button, ui::View& view) {
     button.sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitForAnswer(view);
+}
+
+void SignInScreensIntegrationTest::waitForAnswer(ui::View& view) {
     const auto loading = [&view] {
         const auto hud = ui::ProgressHUD::HUDForView(view);
         return hud && hud->mode() != ui::ProgressHUD::Mode::text && !hud->isHidden();

@@ -34,6 +34,8 @@ protected:
     }
     // Taps the button and turns the loop until the loading HUD over the view is gone.
     void tapAndWait(ui::Button& button, ui::View& view);
+    // Turns the loop until the loading HUD that a tap just put over the view is gone.
+    void waitForAnswer(ui::View& view);
 
     static void type(PXMTextFieldVW& box, const std::string& text);
     static std::optional<std::string> warning(const PXMTextFieldVW& box);

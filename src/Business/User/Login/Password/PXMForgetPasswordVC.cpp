@@ -34,7 +34,9 @@ constexpr double kForgetBoxTop = 24;
 constexpr double kForgetBoxHeight = 46;
 constexpr double kCodeTop = 20;
 constexpr double kNextTop = 30;
+constexpr double kNextBelowCodeTip = 12;
 constexpr double kNextHeight = 42;
+constexpr double kNextMoveSeconds = 0.25;
 constexpr double kForgetHelpBottom = 56;
 
 }  // namespace
@@ -105,8 +107,12 @@ void PXMForgetPasswordVC::buildNextAndHelp() {
     ui::ConstraintMaker::makeConstraints(*nextButton_, [&](ui::ConstraintMaker& make) {
         make.left().right().equalTo(*smsCodeInputView_);
         make.height().equalTo(kNextHeight);
-        make.top().equalTo(ui::bottomAnchor(*smsCodeInputView_)).offset(kNextTop);
+        make.top()
+            .equalTo(ui::bottomAnchor(*smsCodeInputView_))
+            .offset(kNextTop)
+            .priority(ui::LayoutPriority::defaultHigh);
     });
+    keepNextClearOfCodeTip();
 
     needHelpButton_ = createANeedStyleButton();
     view()->addSubview(needHelpButton_);
@@ -114,6 +120,29 @@ void PXMForgetPasswordVC::buildNextAndHelp() {
         make.centerX().equalTo(*view());
         make.bottom().equalTo(*view()).offset(-kForgetHelpBottom);
     });
+}
+
+// The spam tip hangs under the code box, taller than the room above Next,
+// and the more so in a long-worded language: while it shows Next moves down
+// below it, so that a tap on Next reaches Next.
+void PXMForgetPasswordVC::keepNextClearOfCodeTip() {
+    const auto below = ui::ConstraintMaker::makeConstraints(*nextButton_, [&](ui::ConstraintMaker& make) {
+        make.top()
+            .greaterThanOrEqualTo(ui::bottomAnchor(*smsCodeInputView_->bubbleImageView()))
+            .offset(kNextBelowCodeTip);
+    });
+    ui::LayoutConstraint::deactivate(below);
+    const std::weak_ptr<ui::View> weakView = view();
+    smsCodeInputView_->codeTipShownBlock = [below, weakView](bool shown) {
+        if (shown) {
+            ui::LayoutConstraint::activate(below);
+        } else {
+            ui::LayoutConstraint::deactivate(below);
+        }
+        ui::View::animate(kNextMoveSeconds, [weakView] {
+            if (const auto screen = weakView.lock()) screen->layoutIfNeeded();
+        });
+    };
 }
 
 void PXMForgetPasswordVC::setIsEmailLogin(bool isEmailLogin) {

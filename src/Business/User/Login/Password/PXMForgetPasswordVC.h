@@ -25,7 +25,8 @@ class Button;
 // The code box always sends to the account of the visible mode, so a switch
 // of mode needs no retyping. A local check warns under the account box and
 // sends nothing; the server's "wrong code" and "expired code" go under the
-// code box, anything else is a passing HUD text. Nothing is stored.
+// code box, anything else is a passing HUD text. Nothing is stored. While
+// the code box's spam tip shows, Next stands below it.
 class PXMForgetPasswordVC : public PXMPasswordBaseVC {
 public:
     // The server's answers about the code.
@@ -60,6 +61,7 @@ private:
     void buildBodyViews();
     void buildInputs(ui::View& title);
     void buildNextAndHelp();
+    void keepNextClearOfCodeTip();
     void verifyDidFinish(const PXMResponseResult& result);
 
     bool isEmailLogin_ = false;

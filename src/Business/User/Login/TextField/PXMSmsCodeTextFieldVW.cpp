@@ -104,6 +104,7 @@ void PXMSmsCodeTextFieldVW::hideCodeTipForTap(const ui::GestureRecognizer& tap) 
             if (!self || !finished) return;
             self->bubbleImageView_->setHidden(true);
             self->bubbleImageView_->setUserInteractionEnabled(true);
+            if (self->codeTipShownBlock) self->codeTipShownBlock(false);
         });
 }
 
@@ -248,6 +249,7 @@ void PXMSmsCodeTextFieldVW::handleTimer() {
 void PXMSmsCodeTextFieldVW::showCodeTip() {
     bubbleImageView_->setAlpha(0);
     bubbleImageView_->setHidden(false);
+    if (codeTipShownBlock) codeTipShownBlock(true);
     const std::weak_ptr<ui::View> weakBubble = bubbleImageView_;
     ui::View::animate(kTipAnimationSeconds, [weakBubble] {
         if (const auto bubble = weakBubble.lock()) bubble->setAlpha(1);

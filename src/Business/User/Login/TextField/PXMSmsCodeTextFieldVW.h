@@ -29,7 +29,8 @@ class ImageView;
 //
 // After a code went to an e-mail address a tip bubble under the box reminds
 // the user to look in the spam folder; a tap on it hides it and goes on to
-// the control it covers.
+// the control it covers. The owner is told as the tip shows and once it has
+// gone (codeTipShownBlock), so that it can keep its controls clear of it.
 class PXMSmsCodeTextFieldVW : public PXMTextFieldVW {
 public:
     static constexpr uint64_t kTypePhone = 0;
@@ -54,6 +55,8 @@ public:
     void setDestInputView(const std::shared_ptr<PXMTextFieldVW>& view) { destInputView_ = view; }
     // Called after a code was sent.
     std::function<void()> sendCodeSuccessBlock;
+    // Called with true as the spam tip comes up, with false once it has gone.
+    std::function<void(bool shown)> codeTipShownBlock;
 
     const std::shared_ptr<ui::Button>& sendCodeButton() const { return sendCodeButton_; }
     const std::shared_ptr<ui::ImageView>& bubbleImageView() const { return bubbleImageView_; }
