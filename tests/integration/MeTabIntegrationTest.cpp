@@ -14,11 +14,14 @@
 #include "Business/User/Menu/PXMCommonMenuManager.h"
 #include "Business/User/Setting/VC/PXMPreferencesVC.h"
 #include "Business/User/VC/PXMMineUnloginVC.h"
+#include "Business/User/VC/PXMStillScreenNotices.h"
 #include "Business/User/VC/PXMUserVC.h"
+#include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "Info/PXMRTVC.h"
 #include "support/TestBrokerAccountCards.h"
+#include "support/TestBrokerMeUsers.h"
 #include "support/TestBrokerUsers.h"
 #include "net/HttpTask.h"
 #include "ui/controller/NavigationController.h"
@@ -176,57 +179,77 @@ TEST_F(MeTabIntegrationTest, TheServiceGridKeepsItsRowWhenTheAccountCardChangesU
     EXPECT_GE(next.minY(), row.maxY());
 }
 
-// The sample user's one-time VIP notice comes with the user information,
-// while the person may be reaching for the tab bar already: the tap made at
-// once opens the tab it was aimed at, and the notice is told on the Me tab's
-// next showing, once the screen has been still, and then never again.
-TEST_F(MeTabIntegrationTest, TheVipNoticeLetsATapMadeAtOnceThroughAndIsToldOnceAfterwards) {
-    const std::string notice = BundleEx::localized("Vip_Trial_True_Tip");
-    const auto me = openMeAs(TestBrokerUsers::kSampleEmail);
-    ASSERT_NE(me, nullptr);
-    waitFor([] { return requestsTo("/user/info") > 0 && net::HttpTask::runningCount() == 0; });
-    core::RunLoop::main().drain();
-    // As long after the answer as a person takes to reach the tab bar.
-    advance(400);
-    core::RunLoop::main().drain();
-    ui::EventDriver driver(scene_.window()->touchDispatcher());
-    const auto& buttons = root()->tabBar()->buttons();
-    const auto& tabs = root()->viewControllers();
-    const auto indexOf = [&tabs, this](int tag) {
-        const std::shared_ptr<ui::ViewController> tab = root()->navigationControllerWithTag(tag);
-        return static_cast<std::size_t>(std::find(tabs.begin(), tabs.end(), tab) - tabs.begin());
+// The one-time notices come with answers (the VIP notice with the user
+// information, the expiry warning with the accounts), while the person may
+// be reaching for the tab bar already: the tap made at once opens the tab
+// it was aimed at, and the notice is told on the Me tab's next showing, once
+// the screen has been still, and then never again.
+TEST_F(MeTabIntegrationTest, EachNoticeLetsATapMadeAtOnceThroughAndIsToldOnceAfterwards) {
+    struct Case {
+        const char* email;
+        std::string notice;
+        const char* close;  // the button that closes it
     };
-    const std::size_t trade = indexOf(PXMRTVC::kTagTrade);
-    const std::size_t mine = indexOf(PXMRTVC::kTagMe);
-    ASSERT_LT(trade, buttons.size());
-    ASSERT_LT(mine, buttons.size());
+    const Case cases[] = {
+        // VIP by trial.
+        {TestBrokerUsers::kSampleEmail, BundleEx::localized("Vip_Trial_True_Tip"), "Got it"},
+        // A live account five days from its end.
+        {TestBrokerMeUsers::kLiveFiveDaysEmail,
+         stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {"5"}), "Cancel"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.email);
+        const std::string& notice = each.notice;
+        const auto me = openMeAs(each.email);
+        ASSERT_NE(me, nullptr);
+        waitFor([] { return requestsTo("/user/info") > 0 && net::HttpTask::runningCount() == 0; });
+        core::RunLoop::main().drain();
+        // As long after the answers as a person takes to reach the tab bar.
+        advance(400);
+        core::RunLoop::main().drain();
+        ui::EventDriver driver(scene_.window()->touchDispatcher());
+        const auto& buttons = root()->tabBar()->buttons();
+        const auto& tabs = root()->viewControllers();
+        const auto indexOf = [&tabs, this](int tag) {
+            const std::shared_ptr<ui::ViewController> tab = root()->navigationControllerWithTag(tag);
+            return static_cast<std::size_t>(std::find(tabs.begin(), tabs.end(), tab) - tabs.begin());
+        };
+        const std::size_t trade = indexOf(PXMRTVC::kTagTrade);
+        const std::size_t mine = indexOf(PXMRTVC::kTagMe);
+        ASSERT_LT(trade, buttons.size());
+        ASSERT_LT(mine, buttons.size());
 
-    ASSERT_TRUE(driver.tap(*buttons[trade]));
-    scene_.window()->layoutIfNeeded();
-    EXPECT_EQ(root()->selectedIndex(), trade) << "the tap opened the Trade tab";
-    advance(2 * PXMUserVC::kVipNoticeStillMs);
-    core::RunLoop::main().drain();
-    EXPECT_FALSE(isShown(notice)) << "not over another tab";
+        ASSERT_TRUE(driver.tap(*buttons[trade]));
+        scene_.window()->layoutIfNeeded();
+        EXPECT_EQ(root()->selectedIndex(), trade) << "the tap opened the Trade tab";
+        advance(2 * PXMStillScreenNotices::kStillMs);
+        core::RunLoop::main().drain();
+        EXPECT_FALSE(isShown(notice)) << "not over another tab";
 
-    ASSERT_TRUE(driver.tap(*buttons[mine]));
-    for (int step = 0; step < 12 && !isShown(notice); ++step) {
-        advance(PXMUserVC::kVipNoticeStillMs / 4);
-        core::runUntil([&notice] { return isShown(notice); }, PXMUserVC::kVipNoticeStillMs / 4);
+        ASSERT_TRUE(driver.tap(*buttons[mine]));
+        for (int step = 0; step < 12 && !isShown(notice); ++step) {
+            advance(PXMStillScreenNotices::kStillMs / 4);
+            core::runUntil([&notice] { return isShown(notice); }, PXMStillScreenNotices::kStillMs / 4);
+        }
+        ASSERT_TRUE(isShown(notice)) << "told once the Me tab shows again";
+        const auto close = shownElements(host::FlowSelector(each.close));
+        ASSERT_FALSE(close.empty());
+        driver.tapAt(close.front().frame.center());
+        advance(PXMStillScreenNotices::kStillMs);
+        core::RunLoop::main().drain();
+        EXPECT_FALSE(isShown(notice));
+
+        ASSERT_TRUE(driver.tap(*buttons[trade]));
+        const int asked = requestsTo("/user/info");
+        ASSERT_TRUE(driver.tap(*buttons[mine]));
+        waitFor([asked] { return requestsTo("/user/info") > asked && net::HttpTask::runningCount() == 0; });
+        core::RunLoop::main().drain();
+        advance(2 * PXMStillScreenNotices::kStillMs);
+        core::RunLoop::main().drain();
+        EXPECT_FALSE(isShown(notice)) << "told only once";
+        PXMUserManager::sharedManager().logout();
+        core::RunLoop::main().drain();
     }
-    ASSERT_TRUE(isShown(notice)) << "told once the Me tab shows again";
-    closeVipTrialNotice();
-    advance(PXMUserVC::kVipNoticeStillMs);
-    core::RunLoop::main().drain();
-    EXPECT_FALSE(isShown(notice));
-
-    ASSERT_TRUE(driver.tap(*buttons[trade]));
-    const int asked = requestsTo("/user/info");
-    ASSERT_TRUE(driver.tap(*buttons[mine]));
-    waitFor([asked] { return requestsTo("/user/info") > asked && net::HttpTask::runningCount() == 0; });
-    core::RunLoop::main().drain();
-    advance(2 * PXMUserVC::kVipNoticeStillMs);
-    core::RunLoop::main().drain();
-    EXPECT_FALSE(isShown(notice)) << "told only once";
 }
 
 TEST_F(MeTabIntegrationTest, SigningOutFromTheSettingsLeavesTheSignedOutPageAndNoneOfTheUsersItems) {

@@ -25,6 +25,7 @@
 #include "Business/User/Group/DTO/PXMGroupListDTO.h"
 #include "Business/User/Network/PXMUserNetwork.h"
 #include "Business/User/Register/PXMRegisterSuccessUserAgentAT.h"
+#include "Business/User/VC/PXMStillScreenNotices.h"
 #include "Business/User/VC/PXMUserNoticeRules.h"
 #include "Extension/NSString+Common.h"
 #include "Extension/NSString+Decimal.h"
@@ -45,7 +46,6 @@
 #include "core/WeakSelf.h"
 #include "ui/controls/Label.h"
 #include "ui/controller/NavigationController.h"
-#include "ui/event/TouchDispatcher.h"
 #include "ui/kit/DotBadge.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/table/TableView.h"
@@ -62,6 +62,9 @@ constexpr const char* kProfilePath = "/userinfo/home";
 constexpr const char* kMessageCenterPath = "/message/center";
 constexpr const char* kRechargePath = "/account/recharge";
 constexpr const char* kLoginPath = "/app/login";
+// The names the notices wait under.
+constexpr const char* kVipNoticeName = "vip";
+constexpr const char* kExpiryNoticeName = "expiry";
 constexpr double kToolsHeaderHeight = 55;
 constexpr double kToolsHeaderBand = 8;
 constexpr double kToolsTitleTop = 27;
@@ -389,6 +392,14 @@ void PXMUserVC::showNotice(const std::string& content, PXMAlertVW::Actions actio
         ->showAlertViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
 }
 
+PXMStillScreenNotices& PXMUserVC::stillNotices() {
+    if (!stillNotices_) {
+        stillNotices_ = std::make_shared<PXMStillScreenNotices>(
+            std::static_pointer_cast<ui::ViewController>(shared_from_this()));
+    }
+    return *stillNotices_;
+}
+
 void PXMUserVC::p_updateUserInfo() {
     PXMUserManager::updateUserInfoOnCompletionBlock(core::weakCallback(
         this, [](PXMUserVC& self, const std::shared_ptr<const PXMUserDTO>& user, bool success) {
@@ -399,39 +410,19 @@ void PXMUserVC::p_updateUserInfo() {
                 defaults.boolForKey(JoinUserIDAfterLastCharacter(kVipKey)),
                 defaults.integerForKey(JoinUserIDAfterLastCharacter(kTrialVipKey)), *user, now);
             if (!notice) return;
-            self.vipNotice_ = PendingVipNotice{*notice, user->vip};
-            self.showVipNoticeWhenStill(ui::TouchDispatcher::dispatchSerial());
+            const bool vip = user->vip;
+            const auto show = [told = *notice, vip](PXMUserVC& page) { page.showVipNotice(told, vip); };
+            self.stillNotices().raise(kVipNoticeName, core::weakCallback(&self, show));
         }));
 }
 
-// The answer comes while the person may already be reaching for something
-// on the page: a notice put up then would take that tap on its dim
-// background and go unread. It waits until no touch has come for a while.
-void PXMUserVC::showVipNoticeWhenStill(uint64_t touchesSeen) {
-    core::dispatchAfter(kVipNoticeStillMs, core::weakCallback(this, [touchesSeen](PXMUserVC& self) {
-                            const uint64_t touches = ui::TouchDispatcher::dispatchSerial();
-                            if (touches != touchesSeen) {
-                                self.showVipNoticeWhenStill(touches);
-                                return;
-                            }
-                            self.showVipNotice();
-                        }));
-}
-
-// Told only once it shows, over this page alone: a person who has gone on
-// to another tab or screen is told when the page next appears, since its
-// answer brings the same notice again.
-void PXMUserVC::showVipNotice() {
-    if (!vipNotice_ || CommonKit::currentViewController().get() != this) return;
-    const PendingVipNotice pending = *vipNotice_;
-    vipNotice_.reset();
+// Recorded as told only once it shows.
+void PXMUserVC::showVipNotice(const PXMUserNoticeRules::VipNotice& notice, bool vip) {
     auto& defaults = core::UserDefaults::standard();
-    if (pending.notice.trialNotice) {
-        defaults.setInteger(*pending.notice.trialNotice, JoinUserIDAfterLastCharacter(kTrialVipKey));
-    }
-    showNotice(BundleEx::localized(pending.notice.key),
+    if (notice.trialNotice) defaults.setInteger(*notice.trialNotice, JoinUserIDAfterLastCharacter(kTrialVipKey));
+    showNotice(BundleEx::localized(notice.key),
                {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_IKnow"), 1)});
-    defaults.setBool(pending.vip, JoinUserIDAfterLastCharacter(kVipKey));
+    defaults.setBool(vip, JoinUserIDAfterLastCharacter(kVipKey));
 }
 
 void PXMUserVC::handleCashBonusExpired() {
@@ -439,12 +430,17 @@ void PXMUserVC::handleCashBonusExpired() {
     if (!PXMUserManager::sharedManager().isLogin() || accounts.status() != PXMMetaTraderACTManager::kStatusLive) return;
     if (presentedViewController()) return;
     const auto live = accounts.liveAccount();
-    auto& defaults = core::UserDefaults::standard();
     const std::string key = std::string(kCashExpiredKey) + "_" + (live ? live->accountId : std::string());
-    const auto days = PXMUserNoticeRules::expiryWarningDays(live, defaults.boolForKey(key));
+    const auto days = PXMUserNoticeRules::expiryWarningDays(live, core::UserDefaults::standard().boolForKey(key));
     if (!days) return;
+    const auto show = [left = *days, key](PXMUserVC& page) { page.showExpiryWarning(left, key); };
+    stillNotices().raise(kExpiryNoticeName, core::weakCallback(this, show));
+}
+
+// Recorded as told, under the account's key, only once it shows.
+void PXMUserVC::showExpiryWarning(int days, const std::string& key) {
     const auto weak = core::weakSelf(this);
-    showNotice(stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {std::to_string(*days)}),
+    showNotice(stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {std::to_string(days)}),
                {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0),
                 PXMAlertAction::actionWithTitle(BundleEx::localized("Capital_Deposit"), 1, [weak] {
                     if (const auto self = weak.lock()) {
@@ -452,7 +448,7 @@ void PXMUserVC::handleCashBonusExpired() {
                                                  std::static_pointer_cast<ui::ViewController>(self));
                     }
                 })});
-    defaults.setBool(true, key);
+    core::UserDefaults::standard().setBool(true, key);
 }
 
 int PXMUserVC::numberOfSectionsInTableView(ui::TableView& tableView) {

@@ -10,15 +10,16 @@
 #include "Business/User/VC/PXMUserNoticeRules.h"
 #include "core/NotificationCenter.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class PXMCommonIntroducerVW;
 class PXMDispatchGroup;
 class PXMMetaTraderACTVW;
+class PXMStillScreenNotices;
 class PXMUserCashbackTVCL;
 class PXMUserInfoVW;
 class PXMUserPiggyBankTVCL;
@@ -47,9 +48,6 @@ public:
     static constexpr const char* kVipKey = "kVipKey";
     static constexpr const char* kTrialVipKey = "kTrialVipKey";
     static constexpr const char* kCashExpiredKey = "kCashExpiredKey";
-    // How long the screen must have been free of touches before the VIP
-    // notice comes up.
-    static constexpr int64_t kVipNoticeStillMs = 1500;
 
     PXMUserVC();
     ~PXMUserVC() override;
@@ -112,8 +110,11 @@ private:
     void onHeaderAction(unsigned action);
     void onPullDown();
     void showNotice(const std::string& content, PXMAlertVW::Actions actions);
-    void showVipNoticeWhenStill(uint64_t touchesSeen);
-    void showVipNotice();
+    // The notices wait for a still screen with this page on top.
+    PXMStillScreenNotices& stillNotices();
+    void showVipNotice(const PXMUserNoticeRules::VipNotice& notice, bool vip);
+    // days: the days left; key: the account's expiry key.
+    void showExpiryWarning(int days, const std::string& key);
     // Loads the personal agent into userAgentInfo_; completion only on success.
     void requestUserAgentInfo(std::function<void()> completion);
     void p_onUserAgentAction();
@@ -133,12 +134,6 @@ private:
     // The agent the header's button opens, shared with the agent page.
     std::shared_ptr<PXMUserAgentInfoDTO> userAgentInfo_;
     bool showGroupDot_ = false;
-    // The VIP notice that came with the user information and waits to show,
-    // with the VIP state it tells of.
-    struct PendingVipNotice {
-        PXMUserNoticeRules::VipNotice notice;
-        bool vip = false;
-    };
-    std::optional<PendingVipNotice> vipNotice_;
+    std::shared_ptr<PXMStillScreenNotices> stillNotices_;
     core::NotificationCenter::Token locationObserver_;
 };
