@@ -445,4 +445,17 @@ TEST_F(PXMMetaTraderACTCardsTest, TheStatisticsLinkShowsOnlyWhileALiveAccountIsC
 
     Service::setAccounts(live(0, false, true), demo(864'000'000));
     EXPECT_TRUE(shown<Live>()->statisticsButton()->isHidden()) << "the demo account's statistics are not the live card's";
+
+    // On a live account that expires, the link stands beside the expiry
+    // pill, whole and clear of it, and still opens the statistics.
+    Service::setAccounts(live(5 * 86'400'000), std::nullopt);
+    const auto expiring = shown<LiveExpiring>();
+    window->layoutIfNeeded();
+    const auto& link = *expiring->statisticsButton();
+    ASSERT_FALSE(link.isHidden());
+    const ui::Rect linkFrame = link.convertRectTo(link.bounds(), nullptr);
+    const ui::Rect pillFrame = expiring->expiredLabel()->convertRectTo(expiring->expiredLabel()->bounds(), nullptr);
+    EXPECT_LE(linkFrame.maxX(), pillFrame.x()) << "the pill covers the link";
+    EXPECT_GE(linkFrame.x(), 0);
+    EXPECT_EQ(link.frame().size, current->statisticsButton()->frame().size) << "the link keeps its fitted size";
 }
