@@ -2,6 +2,7 @@
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #ifdef VEXLIN_DEVELOPER_CLIENT
 #include "Business/Home/VC/PXMMainpageVC.h"
+#include "Business/Other/Test/PXMDeveloperAnswers.h"
 #include "Business/Other/Test/PXMDeveloperFlowApp.h"
 #include "Business/Other/Test/PXMDeveloperScreenEntries.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
@@ -167,6 +168,10 @@ int main(int argc, char* argv[]) {
         window = host::WindowModule::makeHost(surface);
         window->open();
     }
+#ifdef VEXLIN_DEVELOPER_CLIENT
+    // After the window has asked the desktop, so that these answers hold.
+    PXMDeveloperAnswers::answerFromEnvironment();
+#endif
     appDelegate = startApplication(scene, options.openURL(), nullptr);
 
 #ifdef VEXLIN_DEVELOPER_CLIENT
