@@ -5,9 +5,9 @@
 //
 // The broker stands in for the broker's servers, which run on machines of
 // their own: it is started once, before the timed starts, on the cores the
-// benchmark does not run on, and on a loopback port of its own (the bundle's
-// settings with another port), so that no other broker on the machine
-// answers instead. Started beside each client on the client's own core (as
+// benchmark does not run on, and on a loopback port of its own (the settings
+// in use, VEXLIN_SETTINGS or the bundle's, with another port), so that no
+// other broker on the machine answers instead. Started beside each client on the client's own core (as
 // `taskset -c 14` pins the benchmark), its start-up and its answers took
 // that core from the client and were counted as the client's start.
 #include "BuildPaths.h"
@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -54,10 +55,20 @@ std::string replacedAll(std::string text, const std::string& from, const std::st
 
 bool portAnswers(int port);
 
-// The port the bundle's settings give the broker; 0 when they name none on loopback.
-int bundlePort() {
-    FILE* asked = popen("cd '" VEXLIN_SOURCE_DIR "' && '" VEXLIN_TEST_BROKER "' --loopback-port resources/settings.json",
-                        "r");
+// The settings the benchmark starts from: VEXLIN_SETTINGS when it names a
+// file, as for the client and the scripts, else the bundle's.
+std::filesystem::path baseSettings() {
+    if (const char* named = std::getenv("VEXLIN_SETTINGS"); named && *named) {
+        return std::filesystem::absolute(named);
+    }
+    return std::filesystem::path(VEXLIN_SOURCE_DIR) / "resources/settings.json";
+}
+
+// The port the base settings give the broker; 0 when they name none on loopback.
+int basePort() {
+    const std::string command = "cd '" VEXLIN_SOURCE_DIR "' && '" VEXLIN_TEST_BROKER "' --loopback-port '" +
+                                baseSettings().string() + "'";
+    FILE* asked = popen(command.c_str(), "r");
     if (!asked) return 0;
     int port = 0;
     if (std::fscanf(asked, "%d", &port) != 1) port = 0;
@@ -65,14 +76,14 @@ int bundlePort() {
     return port;
 }
 
-// Writes the bundle's settings with a free loopback port in place of theirs
+// Writes the base settings with a free loopback port in place of theirs
 // into the home; answers the port, 0 when there is none.
 int writeSettingsOnOwnPort(const std::filesystem::path& home) {
-    const int base = bundlePort();
+    const int base = basePort();
     if (base <= 0) return 0;
     int port = base + 60;
     while (portAnswers(port)) ++port;
-    std::ifstream in(std::filesystem::path(VEXLIN_SOURCE_DIR) / "resources/settings.json");
+    std::ifstream in(baseSettings());
     std::string settings((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string from = ":" + std::to_string(base);
     const std::string to = ":" + std::to_string(port);
