@@ -16,13 +16,16 @@
 // addresses. Each test starts from the broker's sample answers with no request
 // recorded, on the manual clock (slow answers and time-outs follow advance()).
 class IntegrationBrokerTest : public ManualClockTest {
+public:
+    // A folder of this run for files a test needs (pictures of its screens
+    // among them), removed when the run ends: never the working folder.
+    static std::filesystem::path scratchFolder();
+
 protected:
     void SetUp() override;
     void TearDown() override;
 
     static TestBroker& broker();
-    // A folder of this run for files a test needs.
-    static std::filesystem::path scratchFolder();
     // Turns the loop until done() holds; fails the test after five seconds.
     static void waitFor(const std::function<bool()>& done);
     // The screen on top when it is a Screen; nullptr otherwise.

@@ -76,7 +76,7 @@ TEST_F(MarketPageSnapshotIntegrationTest, EveryListStyleDrawsTheFirstCategory) {
         advance(1000);
         window->layoutIfNeeded();
 
-        const auto file = std::filesystem::current_path() / ("markets_page_" + name + ".png");
+        const auto file = scratchFolder() / ("markets_page_" + name + ".png");
         ASSERT_TRUE(window->writePng(file));
         // The first category's name, and a row (or card) for each of its
         // first symbols, its code whole: every style has room for six.

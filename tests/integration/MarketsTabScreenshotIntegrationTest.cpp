@@ -58,8 +58,7 @@ protected:
 };
 
 TEST_F(MarketsTabScreenshotIntegrationTest, TheMarketsTabShowsItsTitleBarOverTheWatchlist) {
-    const auto picture = std::filesystem::current_path() / "markets_tab.png";
-    std::filesystem::remove(picture);
+    const auto picture = folder.path() / "markets_tab.png";
     const auto home = folder.path();
     const std::string command = headless::clientCommand(
         folder, "--headless --open 'vexlin://qzr/app/main?tab=quotation' --screenshot '" + picture.string() + "'");
@@ -83,8 +82,7 @@ TEST_F(MarketsTabScreenshotIntegrationTest, TheMarketsTabShowsItsTitleBarOverThe
 // The start screen: the Home tab, selected (its rows from the broker are
 // the home-tab journey's).
 TEST_F(MarketsTabScreenshotIntegrationTest, TheClientStartsOnTheHomeTab) {
-    const auto picture = std::filesystem::current_path() / "home_tab.png";
-    std::filesystem::remove(picture);
+    const auto picture = folder.path() / "home_tab.png";
     const auto home = folder.path();
     const std::string command = headless::clientCommand(folder, "--headless --screenshot '" + picture.string() + "'");
     const int status = std::system(command.c_str());
@@ -98,8 +96,7 @@ TEST_F(MarketsTabScreenshotIntegrationTest, TheClientStartsOnTheHomeTab) {
 // A broker that offers a newer version: the start-up pop-ups put the
 // version-update alert over the Home tab.
 TEST_F(MarketsTabScreenshotIntegrationTest, TheVersionAlertStandsOverTheHomeTab) {
-    const auto picture = std::filesystem::current_path() / "home_version_alert.png";
-    std::filesystem::remove(picture);
+    const auto picture = folder.path() / "home_version_alert.png";
     const auto home = folder.path();
     const std::string command = "VEXLIN_TEST_BROKER_LATEST_VERSION=9.1.0 " +
                                 headless::clientCommand(folder, "--headless --screenshot '" + picture.string() + "'");

@@ -252,6 +252,62 @@ TEST_F(MeTabIntegrationTest, EachNoticeLetsATapMadeAtOnceThroughAndIsToldOnceAft
     }
 }
 
+// A person who stays on the Me page and scrolls it as the answers come is
+// still busy with it: a notice waits until the page has been left alone for
+// the whole stillness time after the last touch, then comes up over it.
+TEST_F(MeTabIntegrationTest, ANoticeWaitsWhileTheMePageItselfIsTouched) {
+    struct Case {
+        const char* email;
+        std::string notice;
+        const char* close;  // the button that closes it
+    };
+    const Case cases[] = {
+        {TestBrokerUsers::kSampleEmail, BundleEx::localized("Vip_Trial_True_Tip"), "Got it"},
+        {TestBrokerMeUsers::kLiveFiveDaysEmail,
+         stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {"5"}), "Cancel"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.email);
+        const std::string& notice = each.notice;
+        const auto me = openMeAs(each.email);
+        ASSERT_NE(me, nullptr);
+        waitFor([] { return requestsTo("/user/info") > 0 && net::HttpTask::runningCount() == 0; });
+        core::RunLoop::main().drain();
+        ASSERT_FALSE(isShown(notice));
+
+        // A second after the answers the person scrolls the page a little.
+        advance(1'000);
+        core::RunLoop::main().drain();
+        ui::EventDriver driver(scene_.window()->touchDispatcher());
+        const ui::Rect list = me->tableView()->convertRectTo(me->tableView()->bounds(), nullptr);
+        const ui::Point middle = list.center();
+        constexpr int64_t kDragMs = 200;
+        driver.drag(middle, {middle.x, middle.y - 60}, 10, kDragMs);
+        scene_.window()->layoutIfNeeded();
+        EXPECT_EQ(CommonKit::currentViewController(), me) << "the scroll stays on the Me page";
+
+        // Two seconds after the answers: longer than the stillness time since
+        // the answers, shorter since the touch.
+        advance(1'000 - kDragMs);
+        core::RunLoop::main().drain();
+        EXPECT_FALSE(isShown(notice)) << "not while the page is being touched";
+
+        for (int step = 0; step < 12 && !isShown(notice); ++step) {
+            advance(PXMStillScreenNotices::kStillMs / 4);
+            core::runUntil([&notice] { return isShown(notice); }, PXMStillScreenNotices::kStillMs / 4);
+        }
+        ASSERT_TRUE(isShown(notice)) << "told once the page has been still";
+        const auto close = shownElements(host::FlowSelector(each.close));
+        ASSERT_FALSE(close.empty());
+        driver.tapAt(close.front().frame.center());
+        advance(PXMStillScreenNotices::kStillMs);
+        core::RunLoop::main().drain();
+        EXPECT_FALSE(isShown(notice));
+        PXMUserManager::sharedManager().logout();
+        core::RunLoop::main().drain();
+    }
+}
+
 TEST_F(MeTabIntegrationTest, SigningOutFromTheSettingsLeavesTheSignedOutPageAndNoneOfTheUsersItems) {
     const auto me = openMeAs(TestBrokerAccountCards::kDemoDaysEmail);
     ASSERT_NE(me, nullptr);

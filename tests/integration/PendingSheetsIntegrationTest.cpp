@@ -40,14 +40,14 @@ constexpr const char* kPendingUpdatePath = "/trade/pending/update";
 constexpr const char* kCancelPath = "/trade/pending/cancel";
 constexpr int64_t kPendingSheetsIntegrationAnimationsMs = 1'000;
 
-// Writes the key window's picture for the developer to look at and checks
+// Writes the key window's picture into the run's scratch folder and checks
 // that each of texts shows on it whole.
 void expectPicture(const std::string& name, const std::vector<std::string>& texts) {
     SCOPED_TRACE(name);
     const auto window = CommonKit::keyWindow();
     ASSERT_TRUE(window);
     window->layoutIfNeeded();
-    ASSERT_TRUE(window->writePng(std::filesystem::current_path() / (name + ".png")));
+    ASSERT_TRUE(window->writePng(IntegrationBrokerTest::scratchFolder() / (name + ".png")));
     expectShownWhole(texts);
 }
 

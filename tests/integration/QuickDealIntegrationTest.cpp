@@ -67,7 +67,7 @@ void quickDealIntegrationExpectPicture(const std::string& name, const std::vecto
     const auto window = CommonKit::keyWindow();
     ASSERT_TRUE(window);
     window->layoutIfNeeded();
-    ASSERT_TRUE(window->writePng(std::filesystem::current_path() / (name + ".png")));
+    ASSERT_TRUE(window->writePng(IntegrationBrokerTest::scratchFolder() / (name + ".png")));
     expectShownWhole(texts);
 }
 

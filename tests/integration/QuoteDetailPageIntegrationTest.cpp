@@ -358,13 +358,13 @@ TEST_F(QuoteDetailPageIntegrationTest, OwnPositionIsPricedLikeTheTradeTabAndClos
     }
 
     // Collapsed, the page shows through; expanded, the cover dims it. Both
-    // pictures are written for the developer to look at.
+    // pictures are written to the run's scratch folder.
     const auto window = CommonKit::keyWindow();
     ASSERT_NE(window, nullptr);
     const auto brightness = [&](const char* file) {
         advance(500);
         window->layoutIfNeeded();
-        EXPECT_TRUE(window->writePng(std::filesystem::current_path() / file));
+        EXPECT_TRUE(window->writePng(scratchFolder() / file));
         const auto picture = window->snapshot(1);
         double sum = 0;
         for (int y = 120; y < 300; y += 10) {

@@ -117,7 +117,7 @@ TEST_F(QuoteDetailSentimentIntegrationTest, ChartTabShowsTheSymbolsSentimentChan
     chart->tableView()->setContentOffset({0, panel->frame().minY() - 140});
     advance(500);
     window->layoutIfNeeded();
-    EXPECT_TRUE(window->writePng(std::filesystem::current_path() / "quote_detail_sentiment.png"));
+    EXPECT_TRUE(window->writePng(scratchFolder() / "quote_detail_sentiment.png"));
     expectShownWhole({"Market sentiment", *day.sell + "% Sell", *day.buy + "% Buy", "Price change",
                       change->five_minutes()->titleLabel()->text(), "5 min", change->sixty_minutes()->titleLabel()->text(),
                       "60 min", change->today()->titleLabel()->text(), "Today", "Price range", "Current price",

@@ -27,6 +27,7 @@
 #include "Util/Socket/PXMMarketSocket.h"
 #include "support/PXMMarketSocketTestAccess.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
+#include "support/TestMarketSymbols.h"
 #include "src_ui/ShownTexts.h"
 
 #include "core/Log.h"
@@ -85,6 +86,16 @@ protected:
     bool subscribed(const std::string& topic) {
         const auto topics = destinations();
         return std::find(topics.begin(), topics.end(), topic) != topics.end();
+    }
+    // Whether a quote of code published now reaches the client: one of its
+    // subscriptions takes the symbol.
+    bool quotesReach(const std::string& code) {
+        const TestMarketSymbol* symbol = testMarketSymbol(code);
+        if (!symbol) return false;
+        const auto topics = destinations();
+        return std::any_of(topics.begin(), topics.end(), [&](const std::string& topic) {
+            return TestMarketFeed::quoteTopicTakes(topic, symbol->category, code);
+        });
     }
 
     // The banners on the key window, oldest first.
@@ -716,7 +727,9 @@ TEST_F(SignedInFeedsIntegrationTest, ClosedDealsOnceReadStayReadUntilTheNextClos
     EXPECT_FALSE(badgeShown()) << "signed in again";
     EXPECT_FALSE(dotShown());
 
-    waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kUser)); });
+    // Signed in again, the client subscribes to the user's events and to the
+    // quotes anew, each in its own time.
+    waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kUser)) && quotesReach("XAUUSD"); });
     ASSERT_GE(feed().publishQuote("XAUUSD", "2050.00", "2049.70"), 1);
     ASSERT_EQ(book.deals.back().closeType, "SL");
     waitFor([&] { return badgeShown() && dotShown(); });

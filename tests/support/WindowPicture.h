@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Util/CommonKit.h"
+#include "integration/IntegrationBrokerTest.h"
 #include "src_ui/ShownTexts.h"
 #include "ui/window/Window.h"
 
@@ -10,14 +11,14 @@
 #include <string>
 #include <vector>
 
-// Lays the key window out, writes it as NAME.png in the working folder for
-// the developer to look at, and checks that each of texts (or patterns)
-// shows on it whole, as a journey finds them.
+// Lays the key window out, writes it as NAME.png in the run's scratch
+// folder, and checks that each of texts (or patterns) shows on it whole, as
+// a journey finds them.
 inline void writeWindowPicture(const std::string& name, const std::vector<std::string>& texts) {
     SCOPED_TRACE(name);
     const auto window = CommonKit::keyWindow();
     ASSERT_TRUE(window);
     window->layoutIfNeeded();
-    ASSERT_TRUE(window->writePng(std::filesystem::current_path() / (name + ".png")));
+    ASSERT_TRUE(window->writePng(IntegrationBrokerTest::scratchFolder() / (name + ".png")));
     expectShownWhole(texts);
 }

@@ -7,9 +7,12 @@
 // With --loopback-port it only prints the port it would listen on, or ends
 // with kElsewhere when the settings name a broker elsewhere: the run command
 // asks this before it starts the broker, so that both read the settings alike.
+// With --unused-loopback-port it only prints a loopback port that nothing
+// listens on, as the tests pick one for a broker of their own.
 //
 // Environment variables shape what it serves; see the functions that read
 // them below (the feed's pace: VEXLIN_BROKER_QUOTES_PER_SECOND).
+#include "support/LoopbackAddress.h"
 #include "support/TestBroker.h"
 #include "support/TestBrokerSettings.h"
 #include "support/TestBrokerVideoClip.h"
@@ -47,16 +50,18 @@ constexpr long kMostQuotesPerSecond = 1'000'000;
 
 struct Arguments {
     bool loopbackPortOnly = false;
+    bool unusedPortOnly = false;
     std::optional<std::filesystem::path> settings;
 };
 
 void printUsage(std::FILE* stream) {
     std::fprintf(stream,
-                 "Usage: vexlin_test_broker [--loopback-port] [SETTINGS]\n"
+                 "Usage: vexlin_test_broker [--loopback-port | --unused-loopback-port] [SETTINGS]\n"
                  "\n"
                  "  SETTINGS         the settings file (default: $VEXLIN_SETTINGS, else the bundle's settings.json)\n"
                  "  --loopback-port  print the port the broker would listen on and end; status %d when the\n"
                  "                   settings name a broker that is not on loopback\n"
+                 "  --unused-loopback-port  print a loopback port that nothing listens on and end\n"
                  "  -h, --help       show this help\n",
                  kElsewhere);
 }
@@ -68,6 +73,8 @@ std::optional<Arguments> parse(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--loopback-port" && !arguments.loopbackPortOnly) {
             arguments.loopbackPortOnly = true;
+        } else if (argument == "--unused-loopback-port" && !arguments.unusedPortOnly) {
+            arguments.unusedPortOnly = true;
         } else if (!argument.starts_with("-") && !arguments.settings) {
             arguments.settings = argument;
         } else {
@@ -215,6 +222,10 @@ int main(int argc, char** argv) {
     if (!arguments) {
         printUsage(stderr);
         return kUsageExitCode;
+    }
+    if (arguments->unusedPortOnly) {
+        std::printf("%u\n", unsigned{unusedLoopbackPort()});
+        return 0;
     }
     const std::filesystem::path file = arguments->settings.value_or(PXMDeploymentSettings::settingsFile());
     try {
