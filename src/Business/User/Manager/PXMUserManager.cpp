@@ -143,10 +143,12 @@ void PXMUserManager::logout() {
     counters_ = UnreadCounters();
     token_.reset();
     lastRenewal_.reset();
+    // The token goes first: should the client end before the rest is
+    // written, the next start is signed out, not signed in with half of it.
+    KeyChainManager::deleteItem(kUserToken);
     tellStoresSignedInUser(std::nullopt);
     PXMCommonMenuManager::dropMineMenus();
     updateUserInfo(nullptr);
-    KeyChainManager::deleteItem(kUserToken);
     auto& defaults = core::UserDefaults::standard();
     defaults.removeObjectForKey(kUserToken);
     defaults.removeObjectForKey(kSetEmailOrMobileBadgeKey);
