@@ -337,6 +337,8 @@ TEST_F(KeychainLoadTest, AnEndingRunWaitsForItsWritesAndNamesWhatItGivesUp) {
                 EXPECT_NE(warning.find(item), std::string::npos) << warning;
             }
             EXPECT_FALSE(logMentions("s3cret")) << warning;
+            // The call the store never answers holds the store itself.
+            store->heldWrites.clear();
         }
     }
 }
