@@ -123,19 +123,29 @@ TEST_F(SignInAcrossStartsTest, ASignInIsKeptThroughEveryLaterStart) {
 }
 
 // With nothing cached, every start-up request meets the renewal, which
-// retires the token they carry: the Trade tab still shows the trader's own
-// accounts and positions, as the broker gives them, not the offer to open one.
-TEST_F(SignInAcrossStartsTest, AStartWithNothingCachedShowsTheTradersPositions) {
+// retires the token they carry: the Trade and Me tabs still show the
+// trader's own live account and positions, as the broker gives them, not
+// the offer to open an account.
+TEST_F(SignInAcrossStartsTest, AStartWithNothingCachedShowsTheTradersOwnAccounts) {
+    struct Case {
+        const char* link;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {kTradeTab, {"EURUSD 0.1 Lots", "XAUUSD 0.01 Lots"}},
+        {kMeTab, {kSampleUserName, "LIVE", "Trading statistics"}},
+    };
     const auto first = signIn();
     ASSERT_TRUE(holds(first, kSampleUserName)) << ::testing::PrintToString(first);
-    for (int restart = 1; restart <= 2; ++restart) {
-        SCOPED_TRACE("restart " + std::to_string(restart));
+    int restart = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.link);
         std::filesystem::remove_all(folder_.path() / "cache");
-        const auto shown = start("empty-cache-" + std::to_string(restart), "", kTradeTab);
-        EXPECT_FALSE(holds(shown, "Open a live account")) << ::testing::PrintToString(shown);
-        EXPECT_FALSE(holds(shown, "Open demo account")) << ::testing::PrintToString(shown);
-        EXPECT_TRUE(holds(shown, "EURUSD 0.1 Lots")) << ::testing::PrintToString(shown);
-        EXPECT_TRUE(holds(shown, "XAUUSD 0.01 Lots")) << ::testing::PrintToString(shown);
+        const auto shown = start("empty-cache-" + std::to_string(++restart), "", each.link);
+        for (const char* offer : {"Open a live account", "Open demo account"}) {
+            EXPECT_FALSE(holds(shown, offer)) << ::testing::PrintToString(shown);
+        }
+        for (const auto& text : each.shown) EXPECT_TRUE(holds(shown, text)) << text;
     }
 }
 
