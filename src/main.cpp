@@ -91,6 +91,11 @@ std::shared_ptr<AppDelegate> startApplication(SceneDelegate& scene, std::optiona
     return appDelegate;
 }
 
+// Runs the client the options ask for until it ends, in the objects given;
+// answers its exit status.
+int runClient(const host::HostOptions& options, SceneDelegate& scene, host::ApplicationSurface& surface,
+              std::shared_ptr<AppDelegate>& appDelegate);
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -138,13 +143,25 @@ int main(int argc, char* argv[]) {
     sdk::LiveChatStandIn::installChatPage(PXMServiceSettings::shared().liveChatPage(),
                                           PXMLiveConversationManager::openChatPage);
 
+    // The application's objects outlive the loop's last turns below.
+    SceneDelegate scene;
+    host::ApplicationSurface surface;
+    std::shared_ptr<AppDelegate> appDelegate;
+    const int status = runClient(options, scene, surface, appDelegate);
+    // Secrets written at the end (a sign-out just made) still reach the
+    // keychain; the next start reads them.
+    core::Keychain::shared().finishWrites();
+    return status;
+}
+
+namespace {
+
+int runClient(const host::HostOptions& options, SceneDelegate& scene, host::ApplicationSurface& surface,
+              std::shared_ptr<AppDelegate>& appDelegate) {
     // This client runs on a desktop, typed on a keyboard of its own: no keys
     // are drawn over the screen (a window asks its display again).
     ui::Keyboard::setHasOnScreenKeys(false);
 
-    SceneDelegate scene;
-    host::ApplicationSurface surface;
-    std::shared_ptr<AppDelegate> appDelegate;
 #ifdef VEXLIN_DEVELOPER_CLIENT
     // A journey starts the application itself, at its launchApp step.
     if (options.flow()) {
@@ -192,3 +209,5 @@ int main(int argc, char* argv[]) {
                                                : host::HeadlessHost::End::whenSignalled;
     return host::HeadlessHost(surface).run(options.screenshot(), end);
 }
+
+}  // namespace

@@ -40,6 +40,9 @@ struct Keychain::Write {
     std::string service;
     std::string account;
     std::optional<std::string> secret;
+
+    // How the log names the write: its item, never its secret.
+    std::string name() const { return (secret ? "store " : "delete ") + service + "/" + account; }
 };
 
 // Shared with the backend's completions, which may come after the keychain has gone.
@@ -51,6 +54,8 @@ struct Keychain::State {
     // Writes waiting for their turn, oldest first; while writing, one more is on its way.
     std::deque<Write> writes;
     bool writing = false;
+    // The item of the write on its way, for the log of one given up.
+    std::string writingItem;
     // Counts the stores given up, so that a late answer of one moves no later write on.
     uint64_t backendGeneration = 0;
     // Items this run wrote or deleted before the stored ones came in: theirs is the newer word.
@@ -190,6 +195,7 @@ void Keychain::sendNextWrite(const std::shared_ptr<State>& state) {
         std::lock_guard lock(state->mutex);
         if (state->writing || state->writes.empty()) return;
         state->writing = true;
+        state->writingItem = state->writes.front().name();
         write = std::move(state->writes.front());
         state->writes.pop_front();
         backend = state->backend;
@@ -215,6 +221,23 @@ void Keychain::writeFinished(const std::shared_ptr<State>& state, uint64_t backe
         state->writing = false;
     }
     sendNextWrite(state);
+}
+
+bool Keychain::finishWrites(int64_t timeoutMs) {
+    const auto settled = [state = state_] {
+        std::lock_guard lock(state->mutex);
+        return !state->writing && state->writes.empty();
+    };
+    if (runUntil(settled, timeoutMs)) return true;
+    std::string givenUp;
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->writing) givenUp = state_->writingItem;
+        for (const auto& write : state_->writes) givenUp += (givenUp.empty() ? "" : ", ") + write.name();
+        state_->dropWrites();
+    }
+    Log::warning(kKeychainTag, "the run ends before the keychain took every write; given up: " + givenUp);
+    return false;
 }
 
 bool Keychain::persists() const {

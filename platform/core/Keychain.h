@@ -30,6 +30,8 @@ public:
     // How long the stored items may take to arrive (a locked keyring waits for
     // the user) before this run keeps its secrets in memory only.
     static constexpr int64_t kLoadTimeoutMs = 10000;
+    // How long a run that ends waits for its writes to reach the store.
+    static constexpr int64_t kFinishWritesTimeoutMs = 2000;
 
     // The application's keychain: the desktop's Secret Service, else memory.
     static Keychain& shared();
@@ -53,6 +55,11 @@ public:
     // The item's secret; until the stored items are in, only what this run wrote.
     std::optional<std::string> secret(const std::string& service, const std::string& account) const;
     bool deleteSecret(const std::string& service, const std::string& account);
+    // For the end of a run: turns the main loop until every write made so
+    // far has reached the store, or timeoutMs has passed. Writes still
+    // queued then are given up, and the log names their items (never a
+    // secret). Answers whether every write arrived.
+    bool finishWrites(int64_t timeoutMs = kFinishWritesTimeoutMs);
     // Whether the secrets reach a store that outlives this run: false once
     // the store was given up (or never was one), so that what must survive a
     // restart and is no secret can be kept elsewhere.

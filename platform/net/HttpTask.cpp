@@ -75,7 +75,17 @@ HttpTask::~HttpTask() {
 }
 
 void HttpTask::cancel() {
-    if (!finished_) g_cancellable_cancel(impl_->cancellable);
+    cancelRequested_ = true;
+    if (!finished_) {
+        g_cancellable_cancel(impl_->cancellable);
+    } else if (const auto next = continuedIn_.lock()) {
+        next->cancel();
+    }
+}
+
+void HttpTask::continueIn(const std::shared_ptr<HttpTask>& next) {
+    continuedIn_ = next;
+    if (cancelRequested_ && next) next->cancel();
 }
 
 void HttpTask::Impl::start(HttpTask& task, SoupSession* session, SoupMessage* message, const HttpRequest& request,

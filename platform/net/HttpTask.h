@@ -35,9 +35,16 @@ public:
     HttpTask& operator=(const HttpTask&) = delete;
 
     // Stops the request; the completion then reports Cancelled, unless the
-    // answer was in already. Does nothing once the request has finished.
+    // answer was in already. Once the request has finished, it stops the
+    // request sent again in its place, if there is one (continueIn).
     void cancel();
     bool isFinished() const { return finished_; }
+    // Whether cancel() was called, before or after the request finished: an
+    // answer held back for a while is then given to nobody.
+    bool cancelRequested() const { return cancelRequested_; }
+    // The same call sent once more, after this one finished with an answer
+    // that asked for it: whoever holds this task may still cancel the call.
+    void continueIn(const std::shared_ptr<HttpTask>& next);
     // Requests of the process that have not finished yet: a screen that waits
     // on one of them is not at rest.
     static int runningCount();
@@ -82,6 +89,9 @@ private:
     std::function<bool(const std::string&)> allowsRedirectTo_;
     bool redirectRefused_ = false;
     bool finished_ = false;
+    bool cancelRequested_ = false;
+    // Held weakly: a running request keeps itself alive.
+    std::weak_ptr<HttpTask> continuedIn_;
 };
 
 }  // namespace net

@@ -5,6 +5,7 @@
 
 #include "core/Log.h"
 #include "core/RunLoop.h"
+#include "net/HttpTask.h"
 
 namespace {
 
@@ -59,6 +60,18 @@ PXMBaseNetwork::Task PXMBaseNetwork::requestDataFromUrl(const std::optional<std:
                               std::move(completion));
 }
 
+struct PXMBaseNetwork::Call {
+    std::string url;
+    nlohmann::ordered_json parms;
+    nlohmann::ordered_json headers;
+    std::string method;
+    ModelClass modelClass;
+    int64_t encryptMethod = kEncryptNone;
+    Completion completion;
+    // Sent once more already: a second 402 stands.
+    bool sentAgain = false;
+};
+
 PXMBaseNetwork::Task PXMBaseNetwork::requestDataFromUrl(const std::optional<std::string>& url,
                                                         const nlohmann::ordered_json& parms,
                                                         const nlohmann::ordered_json& headFiled,
@@ -69,29 +82,69 @@ PXMBaseNetwork::Task PXMBaseNetwork::requestDataFromUrl(const std::optional<std:
         sendFailure(PXMNetworkError::invalidURL("url can not be nil"), modelClass, std::move(completion));
         return nullptr;
     }
+    return sendCall(std::make_shared<const Call>(
+        Call{*url, parms, headFiled.is_object() ? headFiled : nlohmann::ordered_json::object(), method, modelClass,
+             encryptMethod, std::move(completion)}));
+}
+
+PXMBaseNetwork::Task PXMBaseNetwork::sendCall(const std::shared_ptr<const Call>& call) {
     PXMNetworkRequestManager* manager = &PXMNetworkRequestManager::sharedInstance();
-    nlohmann::ordered_json headers = headFiled.is_object() ? headFiled : nlohmann::ordered_json::object();
-    nlohmann::ordered_json body = parms;
-    if (encryptMethod == kEncryptForm || encryptMethod == kEncryptJSON) {
-        auto enciphered = PXMNetWorkConfig::encryptRequestArgument(parms, encryptMethod);
+    nlohmann::ordered_json headers = call->headers;
+    nlohmann::ordered_json body = call->parms;
+    if (call->encryptMethod == kEncryptForm || call->encryptMethod == kEncryptJSON) {
+        auto enciphered = PXMNetWorkConfig::encryptRequestArgument(call->parms, call->encryptMethod);
         if (!enciphered) {
             core::Log::error(kRequestLogTag, "the request body could not be enciphered; nothing was sent");
-            sendFailure(PXMNetworkError::encipherFailed(), modelClass, std::move(completion));
+            sendFailure(PXMNetworkError::encipherFailed(), call->modelClass, call->completion);
             return nullptr;
         }
         body = std::move(*enciphered);
     }
-    if (encryptMethod == kEncryptJSON) {
+    if (call->encryptMethod == kEncryptJSON) {
         headers["Content-Type"] = "application/json";
         headers["Accept"] = "application/json";
         manager = &PXMNetworkApplicationJsonManager::sharedInstance();
     }
-    return manager->requestWithUrl(
-        *url, body, headers, method,
-        [modelClass, completion = std::move(completion), token = sentToken()](
-            const std::optional<std::string>& responseObject, const std::optional<PXMNetworkError>& error) {
-            parseOCResponseObject(responseObject, modelClass, error, completion, token);
+    // The task is known only once the call returns; the answer comes later.
+    auto sent = std::make_shared<std::weak_ptr<net::HttpTask>>();
+    Task task = manager->requestWithUrl(
+        call->url, body, headers, call->method,
+        [call, sent, token = sentToken()](const std::optional<std::string>& responseObject,
+                                          const std::optional<PXMNetworkError>& error) {
+            callAnswered(call, sent->lock(), token, responseObject, error);
         });
+    *sent = task;
+    return task;
+}
+
+void PXMBaseNetwork::callAnswered(const std::shared_ptr<const Call>& call, const std::shared_ptr<net::HttpTask>& task,
+                                  const std::optional<std::string>& sentWith,
+                                  const std::optional<std::string>& responseObject,
+                                  const std::optional<PXMNetworkError>& error) {
+    PXMResponseResult result = readAnswer(responseObject, call->modelClass, error);
+    if (!isSignInExpired(result)) {
+        finishAnswer(std::move(result), call->completion);
+        return;
+    }
+    requestSession->requestSignInExpired(sentWith, task.get(), [call, task, result](bool sendAgain) mutable {
+        // Cancelled while the session decided: its caller wants no answer.
+        if (task && task->cancelRequested()) {
+            sendFailure(PXMNetworkError::fromTransport({net::HttpErrorKind::Cancelled, "cancelled"}, 0),
+                        call->modelClass, call->completion);
+        } else if (sendAgain && !call->sentAgain) {
+            sendOnceMore(call, task);
+        } else {
+            deliver(call->completion, std::move(result));
+        }
+    });
+}
+
+void PXMBaseNetwork::sendOnceMore(const std::shared_ptr<const Call>& call, const std::shared_ptr<net::HttpTask>& first) {
+    auto again = std::make_shared<Call>(*call);
+    again->sentAgain = true;
+    again->headers.update(PXMNetWorkConfig::requestAppAccountHeaderFiled(sentToken()));
+    const Task task = sendCall(again);
+    if (first && task) first->continueIn(task);
 }
 
 nlohmann::ordered_json PXMBaseNetwork::generateRequestHeader() {
@@ -110,11 +163,30 @@ void PXMBaseNetwork::parseOCResponseObject(const std::optional<std::string>& res
 void PXMBaseNetwork::parseOCResponseObject(const std::optional<std::string>& responseObject,
                                            const ModelClass& modelClass, const std::optional<PXMNetworkError>& error,
                                            Completion completion, const std::optional<std::string>& sentWith) {
+    PXMResponseResult result = readAnswer(responseObject, modelClass, error);
+    if (!isSignInExpired(result)) {
+        finishAnswer(std::move(result), std::move(completion));
+        return;
+    }
+    requestSession->requestSignInExpired(
+        sentWith, nullptr, [completion = std::move(completion), result](bool) mutable {
+            deliver(std::move(completion), std::move(result));
+        });
+}
+
+PXMResponseResult PXMBaseNetwork::readAnswer(const std::optional<std::string>& responseObject,
+                                             const ModelClass& modelClass,
+                                             const std::optional<PXMNetworkError>& error) {
     PXMResponseResult result = PXMResponseResult::responseResultWithOCResponseObject(responseObject, error);
     result.mapResponseData(modelClass);
-    if (result.responseCode() == PXMResponseResult::kCodeSignInExpired && requestSession) {
-        requestSession->requestSignInExpired(sentWith);
-    }
+    return result;
+}
+
+bool PXMBaseNetwork::isSignInExpired(const PXMResponseResult& result) {
+    return result.responseCode() == PXMResponseResult::kCodeSignInExpired && requestSession;
+}
+
+void PXMBaseNetwork::finishAnswer(PXMResponseResult result, Completion completion) {
     if (result.responseCode() == PXMResponseResult::kCodeAccountRestricted) queueRestrictedAccountAlert();
     deliver(std::move(completion), std::move(result));
 }

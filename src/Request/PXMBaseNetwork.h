@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,10 @@ public:
     // The same for the answer to a request sent with the token sentWith
     // (sentToken() when it left): a 402 ends only the session that sent the
     // request, never one begun since, whose token the server has not refused.
+    // A request of the entries above that is answered 402 because a renewal
+    // retired the token it carried goes once more, with the renewed token,
+    // and its completion gets that answer; this entry cannot send again, so
+    // its completion gets the 402 once the session has decided.
     static void parseOCResponseObject(const std::optional<std::string>& responseObject, const ModelClass& modelClass,
                                       const std::optional<PXMNetworkError>& error, Completion completion,
                                       const std::optional<std::string>& sentWith);
@@ -108,6 +113,22 @@ protected:
     static Task failMissingValue(Completion completion);
 
 private:
+    // One call as its caller asked for it, kept so that it can go once more.
+    struct Call;
+
+    static Task sendCall(const std::shared_ptr<const Call>& call);
+    static void callAnswered(const std::shared_ptr<const Call>& call, const std::shared_ptr<net::HttpTask>& task,
+                             const std::optional<std::string>& sentWith,
+                             const std::optional<std::string>& responseObject,
+                             const std::optional<PXMNetworkError>& error);
+    // The call again with the session's token of now; who holds the task of
+    // the first one may cancel this one through it.
+    static void sendOnceMore(const std::shared_ptr<const Call>& call, const std::shared_ptr<net::HttpTask>& first);
+    static PXMResponseResult readAnswer(const std::optional<std::string>& responseObject, const ModelClass& modelClass,
+                                        const std::optional<PXMNetworkError>& error);
+    static bool isSignInExpired(const PXMResponseResult& result);
+    // Queues the alert a 540 asks for, then calls the completion.
+    static void finishAnswer(PXMResponseResult result, Completion completion);
     static void sendFailure(const PXMNetworkError& error, const ModelClass& modelClass, Completion completion);
     static void queueRestrictedAccountAlert();
     static void deliver(Completion completion, PXMResponseResult result);

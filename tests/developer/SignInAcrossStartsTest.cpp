@@ -13,12 +13,17 @@
 #include "support/TestBroker.h"
 #include "support/TestBrokerSettings.h"
 
+#include "core/RunLoop.h"
+#include "core/SecretServiceKeychainBackend.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,9 +32,12 @@ namespace {
 using developer_run::holds;
 
 constexpr const char* kMeTab = "vexlin://qzr/app/main?tab=mine";
+constexpr const char* kTradeTab = "vexlin://qzr/app/main?tab=trade";
 constexpr const char* kSignInPath = "/user/auth/login";
 constexpr const char* kRenewalPath = "/user/auth/token/refresh";
 constexpr const char* kSampleUserName = "Sample Trader";
+constexpr int64_t kKeyringWaitMs = 10000;
+constexpr const char* kRenewalRefusedLine = "token refresh refused";
 
 class SignInAcrossStartsTest : public ::testing::Test {
 protected:
@@ -38,15 +46,40 @@ protected:
             GTEST_SKIP() << "runs only under tests/support/with-secret-service, against a keyring of its own";
         }
         const auto bundleSettings = std::filesystem::path(VEXLIN_SOURCE_DIR) / "resources" / "settings.json";
+        forgetStoredSecrets();
         broker_ = std::make_unique<TestBroker>(TestBrokerSettings::fromFile(bundleSettings).keyTable);
         writeLocalBrokerSettings(settings(), broker_->port());
         writeDeclinedNotificationReminder(folder_.path() / "config");
     }
 
+    // The suite's tests share the keyring: each begins with none of the
+    // client's secrets in it, as on a new device.
+    static void forgetStoredSecrets() {
+        core::SecretServiceKeychainBackend store;
+        std::optional<core::KeychainBackend::Items> items;
+        bool loaded = false;
+        store.loadAll([&](std::optional<core::KeychainBackend::Items> found) {
+            items = std::move(found);
+            loaded = true;
+        });
+        ASSERT_TRUE(core::runUntil([&] { return loaded; }, kKeyringWaitMs));
+        ASSERT_TRUE(items.has_value()) << "the keyring could not be read";
+        size_t removed = 0;
+        for (const auto& [item, secret] : *items) {
+            store.remove(item.first, item.second, [&removed](bool) { ++removed; });
+        }
+        ASSERT_TRUE(core::runUntil([&] { return removed == items->size(); }, kKeyringWaitMs));
+    }
+
     // One start of the client on the home, opening the Me tab, with more
     // environment before it; answers the texts the tab shows once settled.
-    std::vector<std::string> start(const std::string& name, const std::string& environment = "") {
-        return developer_run::shownTextsAfterOpening(folder_.path(), settings(), kMeTab, name, environment);
+    std::vector<std::string> start(const std::string& name, const std::string& environment = "",
+                                   const char* link = kMeTab) {
+        return developer_run::shownTextsAfterOpening(folder_.path(), settings(), link, name, environment);
+    }
+    std::vector<std::string> signIn() {
+        return start("signed-in", std::string(PXMDeveloperSignIn::kEnvironmentName) + "='" +
+                                      TestBrokerUsers::kSampleMobile + ":" + TestBrokerUsers::kSamplePassword + "' ");
     }
 
     // The tokens the requests to path since the request numbered from were sent with.
@@ -60,7 +93,6 @@ protected:
         return tokens;
     }
     size_t requestsSoFar() const { return broker_->requests().size(); }
-
     std::filesystem::path settings() const { return folder_.path() / "settings.json"; }
 
     TemporaryFolder folder_;
@@ -68,9 +100,7 @@ protected:
 };
 
 TEST_F(SignInAcrossStartsTest, ASignInIsKeptThroughEveryLaterStart) {
-    const auto first = start("signed-in", std::string(PXMDeveloperSignIn::kEnvironmentName) + "='" +
-                                              TestBrokerUsers::kSampleMobile + ":" +
-                                              TestBrokerUsers::kSamplePassword + "' ");
+    const auto first = signIn();
     EXPECT_TRUE(holds(first, kSampleUserName)) << ::testing::PrintToString(first);
     ASSERT_EQ(tokensSentTo(kSignInPath, 0).size(), 1u);
 
@@ -90,6 +120,61 @@ TEST_F(SignInAcrossStartsTest, ASignInIsKeptThroughEveryLaterStart) {
         EXPECT_EQ(std::count(renewedWith.begin(), renewedWith.end(), renewals.front()), 0);
         renewedWith.push_back(renewals.front());
     }
+}
+
+// With nothing cached, every start-up request meets the renewal, which
+// retires the token they carry: the Trade and Me tabs still show the
+// trader's own live account and positions, as the broker gives them, not
+// the offer to open an account.
+TEST_F(SignInAcrossStartsTest, AStartWithNothingCachedShowsTheTradersOwnAccounts) {
+    struct Case {
+        const char* link;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {kTradeTab, {"EURUSD 0.1 Lots", "XAUUSD 0.01 Lots"}},
+        {kMeTab, {kSampleUserName, "LIVE", "Trading statistics"}},
+    };
+    const auto first = signIn();
+    ASSERT_TRUE(holds(first, kSampleUserName)) << ::testing::PrintToString(first);
+    int restart = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.link);
+        std::filesystem::remove_all(folder_.path() / "cache");
+        const auto shown = start("empty-cache-" + std::to_string(++restart), "", each.link);
+        for (const char* offer : {"Open a live account", "Open demo account"}) {
+            EXPECT_FALSE(holds(shown, offer)) << ::testing::PrintToString(shown);
+        }
+        for (const auto& text : each.shown) EXPECT_TRUE(holds(shown, text)) << text;
+    }
+}
+
+// The broker ends the session at a start, and the client is ended the
+// moment it has signed out: the next start is signed out all the same.
+TEST_F(SignInAcrossStartsTest, ASignOutHoldsWhenTheClientEndsAtOnce) {
+    ASSERT_TRUE(holds(signIn(), kSampleUserName));
+    const auto renewal = broker_->handler("PUT", kRenewalPath);
+    broker_->on("PUT", kRenewalPath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(402, "Please sign in again"); });
+    const size_t before = requestsSoFar();
+    const auto log = folder_.path() / "signed-out.txt";
+    const pid_t client = developer_run::startClient(folder_.path(), settings(), "--headless",
+                                                    folder_.path() / "signed-out-output.txt", log);
+    // The client says so as the refusal signs it out, in the same turn of
+    // its loop: it ends at its next turn.
+    bool ended = false;
+    developer_run::waitForEnd(client, log, [&] {
+        if (ended || developer_run::fileText(log).find(kRenewalRefusedLine) == std::string::npos) return;
+        ended = true;
+        kill(client, SIGTERM);
+    });
+    ASSERT_TRUE(ended) << "the client never signed out";
+    EXPECT_EQ(tokensSentTo(kRenewalPath, before).size(), 1u);
+
+    broker_->on("PUT", kRenewalPath, renewal);
+    const auto shown = start("after-sign-out");
+    EXPECT_TRUE(holds(shown, "Log in")) << ::testing::PrintToString(shown);
+    EXPECT_FALSE(holds(shown, kSampleUserName)) << ::testing::PrintToString(shown);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Business/User/Setting/Network/PXMRegionNetwork.h"
 #include "Info/KeyChainManager.h"
 #include "Info/PXMCacheManager.h"
 #include "SceneDelegate.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -210,43 +212,89 @@ TEST_F(SessionIntegrationTest, ARenewalAnsweredAfterSignOutBringsNoSessionBack) 
     }
 }
 
-// The server retires a token as it renews it: a request sent with that
-// token and answered "sign in again" before the renewal's answer ends the
-// session only if the renewal brings no new token.
-TEST_F(SessionIntegrationTest, ASignOutAnswerDuringARenewalWaitsForTheRenewal) {
+// The server retires a token as it renews it. A request sent with that token
+// and answered "sign in again" before the renewal's answer, or after it, goes
+// once more with the new token, and its caller gets that answer; the session
+// ends only when the renewal brings no token, or the new token is refused too.
+// A caller that cancels the request meanwhile gets no answer of it.
+TEST_F(SessionIntegrationTest, ARequestRefusedBecauseOfARenewalGoesOnceMoreWithTheNewToken) {
+    enum class Cancel { never, whileTheRenewalRuns, onceSentAgain };
     struct Case {
         const char* name;
-        bool renewed;
+        bool renewed;            // the renewal (answered after 500 ms) brings a new token
+        int64_t refusalDelayMs;  // how long the refusal of the old token takes
+        bool newTokenRefused;
+        Cancel cancel;
+        int64_t code;  // what the caller gets
+        bool signedIn;
+        int sentWithNewToken;
     };
-    for (const Case& each : {Case{"renewed", true}, Case{"refused", false}}) {
+    const std::vector<Case> cases = {
+        {"refused while the renewal runs", true, 0, false, Cancel::never, 200, true, 1},
+        {"refused after the renewal's answer", true, 1000, false, Cancel::never, 200, true, 1},
+        {"the new token refused too", true, 0, true, Cancel::never, PXMResponseResult::kCodeSignInExpired, false, 1},
+        {"the renewal refused", false, 0, false, Cancel::never, PXMResponseResult::kCodeSignInExpired, false, 0},
+        {"cancelled while the renewal runs", true, 0, false, Cancel::whileTheRenewalRuns, 500, true, 0},
+        {"cancelled once sent again", true, 0, false, Cancel::onceSentAgain, 500, true, 1},
+    };
+    constexpr const char* kPath = "/user/region/update";
+    for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         broker().reset();
         launchWithStoredToken(std::nullopt);
         signInAs(TestBrokerUsers::kSampleUserId);
+        const std::string old = session().token().value_or("");
         const std::string renewal = broker().users().issueToken(TestBrokerUsers::kSampleUserId);
-        const bool renewed = each.renewed;
-        broker().on("PUT", "/user/auth/token/refresh", [renewal, renewed](const TestBrokerRequest&) {
-            return renewed ? TestBroker::envelope(200, "success", renewal, 500)
-                           : TestBroker::envelope(402, "Please sign in again", nullptr, 500);
+        broker().on("PUT", "/user/auth/token/refresh", [renewal, each](const TestBrokerRequest&) {
+            return each.renewed ? TestBroker::envelope(200, "success", renewal, 500)
+                                : TestBroker::envelope(402, "Please sign in again", nullptr, 500);
         });
-        broker().on("GET", "/user/info",
-                    [](const TestBrokerRequest&) { return TestBroker::envelope(402, "Please sign in again"); });
+        std::vector<std::string> sentWith;
+        std::vector<std::string> regions;
+        broker().on("PUT", kPath, [&, old, each](const TestBrokerRequest& request) {
+            const std::string authorization = request.recorded.header("Authorization").value_or("");
+            sentWith.push_back(authorization);
+            regions.push_back(request.parameter("region").value_or(""));
+            if (authorization == "Bearer " + old) {
+                return TestBroker::envelope(402, "Please sign in again", nullptr, each.refusalDelayMs);
+            }
+            if (each.newTokenRefused) return TestBroker::envelope(402, "Please sign in again");
+            return TestBroker::envelope(200, "success", nullptr, 300);
+        });
 
         PXMUserManager::refreshToken();
         waitFor([&] { return requestsTo("/user/auth/token/refresh") == 1; });
-        bool answered = false;
-        PXMUserManager::updateUserInfoOnCompletionBlock([&answered](auto&&...) { answered = true; });
-        waitFor([&] { return answered; });
-        EXPECT_TRUE(session().isLogin()) << "the renewal is still out";
-
-        advance(500);
-        waitFor([&] { return renewed ? session().token() == renewal : !session().isLogin(); });
-        if (renewed) {
-            EXPECT_EQ(session().token(), renewal);
-            session().logout();
-        } else {
-            EXPECT_FALSE(session().isLogin());
+        std::optional<int64_t> code;
+        const auto task = PXMRegionNetwork::updateRegion(
+            "DE", PXMResponseResult::ModelClass(), [&code](const PXMResponseResult& result) {
+                EXPECT_FALSE(code.has_value()) << "one answer";
+                code = result.responseCode();
+            });
+        ASSERT_TRUE(task);
+        if (each.cancel == Cancel::whileTheRenewalRuns) {
+            waitFor([&] { return task->isFinished(); });
+            task->cancel();
         }
+        if (each.cancel == Cancel::onceSentAgain) {
+            advanceUntil([&] { return sentWith.size() == 2; });
+            task->cancel();
+        }
+        advanceUntil([&] { return code.has_value(); });
+        // Nothing more is on its way for this request.
+        advance(2000);
+        core::RunLoop::main().drain();
+
+        EXPECT_EQ(code, each.code);
+        EXPECT_EQ(session().isLogin(), each.signedIn);
+        if (each.signedIn) EXPECT_EQ(session().token(), renewal);
+        ASSERT_FALSE(sentWith.empty());
+        EXPECT_EQ(sentWith.front(), "Bearer " + old);
+        EXPECT_EQ(std::count(sentWith.begin(), sentWith.end(), "Bearer " + renewal), each.sentWithNewToken);
+        EXPECT_EQ(sentWith.size(), 1u + each.sentWithNewToken) << "sent once more at most";
+        EXPECT_EQ(std::count(regions.begin(), regions.end(), "DE"), static_cast<long>(regions.size()));
+        if (!session().isLogin()) continue;
+        waitFor([&] { return session().user() != nullptr; });
+        session().logout();
     }
 }
 

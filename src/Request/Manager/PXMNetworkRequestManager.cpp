@@ -13,6 +13,13 @@ constexpr const char* kUploadFileName = "upload.png";
 constexpr const char* kUploadMimeType = "image/png";
 constexpr const char* kRequestManagerLogTag = "PXMNetworkRequestManager";
 
+// A request its caller cancelled (a newer one took its place) has not failed.
+const char* outcomeOf(const std::optional<PXMNetworkError>& error) {
+    if (!error) return "answer";
+    const bool cancelled = error->transport && error->transport->kind == net::HttpErrorKind::Cancelled;
+    return cancelled ? "cancelled" : "error";
+}
+
 }  // namespace
 
 PXMNetworkRequestManager& PXMNetworkRequestManager::sharedInstance() {
@@ -91,7 +98,7 @@ void PXMNetworkRequestManager::handleSessionResponseWithTask(bool logEnable, con
                                                              const Completion& completion) {
     if (logEnable) {
         // Only the redacted address is kept: the full one may carry parameters in its query.
-        std::string line = method + " " + core::Log::redactedUrl(url) + (error ? " -> error" : " -> answer");
+        std::string line = method + " " + core::Log::redactedUrl(url) + " -> " + outcomeOf(error);
         core::WorkerPool::shared().run([line = std::move(line)] { core::Log::info(kRequestManagerLogTag, line); });
     }
     completion(responseObject, error);

@@ -24,6 +24,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,7 +130,11 @@ public:
         std::vector<std::string> writes;
         bool loadCancelled = false;
         bool holdWrites = false;
+        // Writes are answered from the main loop, as a service's are.
+        bool answerFromLoop = false;
         std::vector<std::function<void()>> heldWrites;
+        // Items ("service/account") whose writes the store refuses.
+        std::set<std::string> refused;
         Items stored;
     };
     explicit ScriptedBackend(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
@@ -138,24 +143,29 @@ public:
     void store(const std::string& service, const std::string& account, const std::string& secret,
                Completion completion) override {
         shared_->writes.push_back("store " + service + "/" + account);
-        write([shared = shared_, key = std::make_pair(service, account), secret] { shared->stored[key] = secret; },
+        write(service + "/" + account,
+              [shared = shared_, key = std::make_pair(service, account), secret] { shared->stored[key] = secret; },
               std::move(completion));
     }
     void remove(const std::string& service, const std::string& account, Completion completion) override {
         shared_->writes.push_back("remove " + service + "/" + account);
-        write([shared = shared_, key = std::make_pair(service, account)] { shared->stored.erase(key); },
-              std::move(completion));
+        write(service + "/" + account, [shared = shared_, key = std::make_pair(service, account)] {
+            shared->stored.erase(key);
+        }, std::move(completion));
     }
     void cancelLoad() override { shared_->loadCancelled = true; }
 
 private:
-    void write(std::function<void()> takeEffect, Completion completion) {
-        auto answer = [takeEffect = std::move(takeEffect), completion = std::move(completion)] {
-            takeEffect();
-            if (completion) completion(true);
+    void write(const std::string& item, std::function<void()> takeEffect, Completion completion) {
+        const bool refused = shared_->refused.contains(item);
+        auto answer = [refused, takeEffect = std::move(takeEffect), completion = std::move(completion)] {
+            if (!refused) takeEffect();
+            if (completion) completion(!refused);
         };
         if (shared_->holdWrites) {
             shared_->heldWrites.push_back(std::move(answer));
+        } else if (shared_->answerFromLoop) {
+            core::dispatchMain(std::move(answer));
         } else {
             answer();
         }
@@ -273,6 +283,63 @@ TEST_F(KeychainLoadTest, WritesReachTheStoreOneAtATimeSoTheLastOneWins) {
         const auto kept = store->stored.find({"session", "token"});
         EXPECT_EQ(kept == store->stored.end() ? std::nullopt : std::optional(kept->second), testCase.last);
         EXPECT_EQ(keychain.secret("session", "token"), testCase.last);
+    }
+}
+
+// A write the store refuses (a locked item, a full disk) is told in the log;
+// the writes after it reach the store all the same.
+TEST_F(KeychainLoadTest, ARefusedWriteHoldsUpNoLaterOne) {
+    for (const bool fromLoop : {false, true}) {
+        SCOPED_TRACE(fromLoop ? "answered from the loop" : "answered at once");
+        auto store = std::make_shared<ScriptedBackend::Shared>();
+        store->answerFromLoop = fromLoop;
+        store->refused = {"drafts/first"};
+        store->stored[{"drafts", "second"}] = "old draft";
+        Keychain keychain(std::make_unique<ScriptedBackend>(store));
+        keychain.deleteSecret("drafts", "first");
+        keychain.setSecret("session", "token", "kept");
+        keychain.deleteSecret("drafts", "second");
+        ASSERT_TRUE(core::runUntil([&] { return store->writes.size() == 3; }, 5000)) << store->writes.size();
+        core::RunLoop::main().drain();
+        EXPECT_EQ(store->stored, (KeychainBackend::Items{{{"session", "token"}, "kept"}}));
+    }
+}
+
+// A run that ends waits for its writes, a little while: a sign-out made just
+// before reaches the store. What the store has not taken by then is named in
+// the log, without its secret.
+TEST_F(KeychainLoadTest, AnEndingRunWaitsForItsWritesAndNamesWhatItGivesUp) {
+    struct Case {
+        const char* name;
+        bool answered;
+    };
+    for (const Case& testCase : {Case{"the store answers", true}, Case{"the store never answers", false}}) {
+        SCOPED_TRACE(testCase.name);
+        logLines_.clear();
+        warningLines_.clear();
+        auto store = std::make_shared<ScriptedBackend::Shared>();
+        store->stored[{"session", "token"}] = "s3cret-old";
+        store->answerFromLoop = testCase.answered;
+        store->holdWrites = !testCase.answered;
+        Keychain keychain(std::make_unique<ScriptedBackend>(store));
+        keychain.deleteSecret("session", "token");
+        keychain.setSecret("deposit", "draft", "s3cret-draft");
+        keychain.deleteSecret("deposit", "payer");
+
+        EXPECT_EQ(keychain.finishWrites(100), testCase.answered);
+        if (testCase.answered) {
+            EXPECT_EQ(store->stored, (KeychainBackend::Items{{{"deposit", "draft"}, "s3cret-draft"}}));
+            EXPECT_TRUE(warningLines_.empty());
+        } else {
+            ASSERT_EQ(warningLines_.size(), 1u);
+            const std::string& warning = warningLines_.front();
+            for (const char* item : {"delete session/token", "store deposit/draft", "delete deposit/payer"}) {
+                EXPECT_NE(warning.find(item), std::string::npos) << warning;
+            }
+            EXPECT_FALSE(logMentions("s3cret")) << warning;
+            // The call the store never answers holds the store itself.
+            store->heldWrites.clear();
+        }
     }
 }
 

@@ -5,11 +5,16 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestServer.h"
 
+#include "core/Log.h"
 #include "core/RunLoop.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
 #include <optional>
 
 namespace {
@@ -110,6 +115,57 @@ TEST_F(PXMNetworkRequestManagerTest, FileUploadNamesThePartFromTheFormDataOrTheD
         EXPECT_EQ(parts[1].fileName, testCase.fileName);
         EXPECT_EQ(parts[1].contentType, testCase.mimeType);
         EXPECT_EQ(parts[1].data, "#!AMR\n");
+    }
+}
+
+// The diagnostic line of each request tells how it ended: a request its
+// caller cancelled (a newer one replaced it) is no error.
+TEST_F(PXMNetworkRequestManagerTest, TheDiagnosticLineTellsACancelledRequestFromAFailedOne) {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    struct SinkReset {
+        ~SinkReset() { core::Log::setSink({}); }
+    } sinkReset;
+    core::Log::setSink([&](core::LogLevel, std::string_view tag, std::string_view message) {
+        // Written from a worker thread.
+        const std::lock_guard lock(mutex);
+        if (tag == "PXMNetworkRequestManager") lines.emplace_back(message);
+    });
+    struct Case {
+        const char* path;
+        TestAnswer answer;
+        bool cancel;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"/answered", TestAnswer::json("{}"), false, "/answered -> answer"},
+        {"/refused", TestAnswer::text(500, "down"), false, "/refused -> error"},
+        {"/replaced", TestAnswer::none(), true, "/replaced -> cancelled"},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.path);
+        server.answer("GET", testCase.path, testCase.answer);
+        const std::size_t before = server.requests().size();
+        std::optional<ManagerOutcome> outcome;
+        const auto task = PXMNetworkRequestManager::sharedInstance().requestWithUrl(
+            server.url(testCase.path), Json::object(), nullptr, "GET", recordInto(outcome));
+        if (testCase.cancel) {
+            ASSERT_TRUE(core::runUntil([&] { return server.requests().size() > before; }, kManagerWaitMs));
+            task->cancel();
+        }
+        wait(outcome);
+        const auto logged = [&] {
+            const std::lock_guard lock(mutex);
+            return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.find(testCase.path) != std::string::npos;
+            });
+        };
+        ASSERT_TRUE(core::runUntil(logged, kManagerWaitMs)) << "no diagnostic line";
+        const std::lock_guard lock(mutex);
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& each) {
+            return each.find(testCase.path) != std::string::npos;
+        });
+        EXPECT_NE(line->find(testCase.line), std::string::npos) << *line;
     }
 }
 

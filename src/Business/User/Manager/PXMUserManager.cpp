@@ -142,10 +142,13 @@ void PXMUserManager::logout() {
     }
     counters_ = UnreadCounters();
     token_.reset();
+    lastRenewal_.reset();
+    // The token goes first: should the client end before the rest is
+    // written, the next start is signed out, not signed in with half of it.
+    KeyChainManager::deleteItem(kUserToken);
     tellStoresSignedInUser(std::nullopt);
     PXMCommonMenuManager::dropMineMenus();
     updateUserInfo(nullptr);
-    KeyChainManager::deleteItem(kUserToken);
     auto& defaults = core::UserDefaults::standard();
     defaults.removeObjectForKey(kUserToken);
     defaults.removeObjectForKey(kSetEmailOrMobileBadgeKey);
@@ -163,13 +166,35 @@ void PXMUserManager::updateUserInfo(std::shared_ptr<const PXMUserDTO> user) {
     if (changed) core::NotificationCenter::defaultCenter().post(kUserInfoChangeNotification);
 }
 
-void PXMUserManager::requestSignInExpired(const std::optional<std::string>& sentToken) {
-    if (sentToken != token_) return;
+void PXMUserManager::requestSignInExpired(const std::optional<std::string>& sentToken, const net::HttpTask* answered,
+                                          ExpiredDecision decided) {
+    // The renewal's own answer: what it brings decides, once it is read.
+    if (answered && answered == renewalTask_.get()) {
+        expiredWhileRenewing_ = true;
+        decided(false);
+        return;
+    }
+    if (sentToken && lastRenewal_ && lastRenewal_->first == *sentToken && token_ == lastRenewal_->second) {
+        decided(true);
+        return;
+    }
+    if (sentToken != token_) {
+        decided(false);
+        return;
+    }
     if (renewing_ && renewing_ == sentToken) {
         expiredWhileRenewing_ = true;
+        waitingForRenewal_.push_back(std::move(decided));
         return;
     }
     logout();
+    decided(false);
+}
+
+void PXMUserManager::finishRenewal(bool sendAgain, bool signOut) {
+    auto waiting = std::exchange(waitingForRenewal_, {});
+    if (signOut) logout();
+    for (auto& decided : waiting) decided(sendAgain);
 }
 
 void PXMUserManager::refreshToken() {
@@ -177,32 +202,36 @@ void PXMUserManager::refreshToken() {
     const std::optional<std::string> renewed = sharedManager().token();
     sharedManager().renewing_ = renewed;
     sharedManager().expiredWhileRenewing_ = false;
-    PXMUserNetwork::refreshTokenWithClassModel(
+    sharedManager().renewalTask_ = PXMUserNetwork::refreshTokenWithClassModel(
         PXMResponseResult::ModelClass(), [renewed](const PXMResponseResult& result) {
             auto& manager = sharedManager();
             const bool expired = manager.expiredWhileRenewing_ && manager.renewing_ == renewed;
             if (manager.renewing_ == renewed) {
                 manager.renewing_.reset();
+                manager.renewalTask_.reset();
                 manager.expiredWhileRenewing_ = false;
             }
             if (!result.isSuccess()) {
                 core::Log::info(kUserManagerLogTag, "token refresh refused");
                 // The session was told it had ended and no new token came.
-                if (expired && manager.token() == renewed) manager.logout();
+                manager.finishRenewal(false, expired && manager.token() == renewed);
                 return;
             }
             // A renewal answered after a sign-out, or after another sign-in,
             // must not bring the session it renewed back.
             if (manager.token() != renewed) {
                 core::Log::info(kUserManagerLogTag, "token renewal answered after sign-out: dropped");
+                manager.finishRenewal(false, false);
                 return;
             }
             const auto* data = result.rawData();
-            if (const auto token = data ? refreshedToken(*data) : std::nullopt) {
-                manager.updateToken(*token);
-            } else if (expired) {
-                manager.logout();
+            const auto token = data ? refreshedToken(*data) : std::nullopt;
+            if (!token || !manager.updateToken(*token)) {
+                manager.finishRenewal(false, expired);
+                return;
             }
+            manager.lastRenewal_.emplace(*renewed, *token);
+            manager.finishRenewal(true, false);
         });
 }
 

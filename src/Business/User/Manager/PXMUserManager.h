@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class PXMDispatchGroup;
 
@@ -133,10 +134,13 @@ public:
 
     // PXMRequestSession overrides:
     const std::optional<std::string>& requestToken() const override { return token_; }
-    // A 402 to a request of an earlier session leaves the current one alone;
-    // one to a request sent with the token a renewal is replacing waits for
-    // the renewal, since the server retires that token as it renews it.
-    void requestSignInExpired(const std::optional<std::string>& sentToken) override;
+    // A 402 to a request of an earlier session leaves the current one alone.
+    // The server retires a token as it renews it, so a 402 to a request sent
+    // with the token a renewal is replacing waits for the renewal: renewed,
+    // the request goes again with the new token; refused, the session ends.
+    // One sent with the token the last renewal replaced goes again at once.
+    void requestSignInExpired(const std::optional<std::string>& sentToken, const net::HttpTask* answered,
+                              ExpiredDecision decided) override;
 
 private:
     friend class PXMUserManagerTestAccess;
@@ -146,11 +150,21 @@ private:
     void checkUnreadMessages(const std::shared_ptr<PXMDispatchGroup>& group);
     void checkClaimableCoupons(const std::shared_ptr<PXMDispatchGroup>& group);
 
+    // Ends a renewal: tells the requests that waited for it whether to go
+    // again, after ending the session first when signOut.
+    void finishRenewal(bool sendAgain, bool signOut);
+
     std::optional<std::string> token_;
-    // The token a renewal in flight replaces, and whether a request sent
-    // with it was answered as signed out meanwhile.
+    // The token a renewal in flight replaces, its request, and whether a
+    // request sent with that token was answered as signed out meanwhile.
     std::optional<std::string> renewing_;
+    std::shared_ptr<net::HttpTask> renewalTask_;
     bool expiredWhileRenewing_ = false;
+    // The answers of such requests, waiting for the renewal's.
+    std::vector<ExpiredDecision> waitingForRenewal_;
+    // The last renewal: the token it retired and the one it gave, while that
+    // one is still the session's.
+    std::optional<std::pair<std::string, std::string>> lastRenewal_;
     std::shared_ptr<const PXMUserDTO> user_;
     UnreadCounters counters_;
     std::shared_ptr<net::HttpTask> messageTask_;
