@@ -120,8 +120,8 @@ protected:
 TEST_F(InviteCashIntegrationTest, TheFirstLoadBuildsTheHeaderFromTheSummaryAndTheRulesAndListsTheMonth) {
     auto page = loadedCashPage();
     ASSERT_NE(page->model(), nullptr);
-    EXPECT_EQ(page->avatarView()->numberLabel()->text(), "$32.50");
-    EXPECT_EQ(page->ruleView()->cashLabel()->text(), "Ready to claim: $12.50");
+    EXPECT_EQ(page->avatarView()->numberLabel()->text(), "$500.90");
+    EXPECT_EQ(page->ruleView()->cashLabel()->text(), "Ready to claim: $188.90");
     EXPECT_TRUE(page->ruleView()->cashButton()->isEnabled());
     EXPECT_EQ(page->dataSourceArray().size(), static_cast<std::size_t>(PXMBaseTBVC::kPageSize)) << "page 1";
     EXPECT_EQ(firstNickname(*page), page->sectionHeader()->yearMonth() + " friend 1");
