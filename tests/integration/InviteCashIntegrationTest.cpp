@@ -16,6 +16,7 @@
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
 #include "Util/Picker/PXMDatePickerVW.h"
+#include "Util/Quotation/PXMMarketUtil.h"
 #include "src/Util/ScopedTimeZone.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -243,9 +244,9 @@ TEST_F(InviteCashIntegrationTest, TheHistorysTotalIsItsMonthsAndEachMonthIsItsPa
         monthsCents += cents(month->cash);
     }
     char total[32];
-    std::snprintf(total, sizeof total, "$%lld.%02lld", static_cast<long long>(monthsCents / 100),
+    std::snprintf(total, sizeof total, "%lld.%02lld", static_cast<long long>(monthsCents / 100),
                   static_cast<long long>(monthsCents % 100));
-    EXPECT_EQ(page->header()->amountLabel()->text(), total);
+    EXPECT_EQ(page->header()->amountLabel()->text(), PXMMarketUtil::currencyString(std::string(total)));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ class Timer;
 // state among them (at least 25), with the signed-in user's bank-transfer
 // and crypto orders; "/pay/order/orderDetail" answers for each of them (a
 // bank-transfer or crypto order by its "orderNo", for its own user only).
+// An order that settles is credited to its user's live account and records
+// the user's first deposit.
 // "/crm/agent/info" answers the personal agent
 // with a messaging-app channel. Money is worked out with the broker's own
 // decimals. A request with an unknown token gets 402.

@@ -214,6 +214,11 @@ int claimableCents(const InviteState& state) {
     return state.cashReceived ? 0 : monthBooks(0).paymentCents[kClaimedPayment];
 }
 
+// The same as the summaries send it: "0" once claimed.
+std::string claimableText(const InviteState& state) {
+    return state.cashReceived ? "0" : twoDecimals(claimableCents(state));
+}
+
 // One entry for each month that brought invitees, newest first.
 Json historyStatistics() {
     Json months = Json::array();
@@ -270,7 +275,7 @@ void TestBrokerInvite::serve(TestBroker& broker) {
                                      {"totalCash", twoDecimals(totalRewardCents())},
                                      {"totalCashBack", "30.00"},
                                      {"totalCashBonus", "15.00"},
-                                     {"monthCanReceiveCash", twoDecimals(claimableCents(state))},
+                                     {"monthCanReceiveCash", claimableText(state)},
                                      {"unReceive", !state.claimed.contains(1)},
                                      {"bind", state.boundInviter.has_value()},
                                      {"kyc", true}});
@@ -338,7 +343,7 @@ void TestBrokerInvite::serve(TestBroker& broker) {
                                      {"monthTotalCash", twoDecimals(monthBooks(0).cashCents)},
                                      {"totalCash", twoDecimals(totalRewardCents())},
                                      {"inviteSuccess", monthBooks(0).traders},
-                                     {"monthCanReceiveCash", twoDecimals(claimableCents(state))},
+                                     {"monthCanReceiveCash", claimableText(state)},
                                      {"monthReceivedCash", twoDecimals(monthBooks(0).cashCents - claimableCents(state))}});
     });
     on("GET", "monthInviteesList", [&broker](const std::string&, InviteState&, const TestBrokerRequest& request) {
