@@ -16,6 +16,7 @@
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
 #include "Util/Picker/PXMDatePickerVW.h"
+#include "Util/Quotation/PXMMarketUtil.h"
 #include "src/Util/ScopedTimeZone.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -120,8 +121,8 @@ protected:
 TEST_F(InviteCashIntegrationTest, TheFirstLoadBuildsTheHeaderFromTheSummaryAndTheRulesAndListsTheMonth) {
     auto page = loadedCashPage();
     ASSERT_NE(page->model(), nullptr);
-    EXPECT_EQ(page->avatarView()->numberLabel()->text(), "$32.50");
-    EXPECT_EQ(page->ruleView()->cashLabel()->text(), "Ready to claim: $12.50");
+    EXPECT_EQ(page->avatarView()->numberLabel()->text(), "$500.90");
+    EXPECT_EQ(page->ruleView()->cashLabel()->text(), "Ready to claim: $188.90");
     EXPECT_TRUE(page->ruleView()->cashButton()->isEnabled());
     EXPECT_EQ(page->dataSourceArray().size(), static_cast<std::size_t>(PXMBaseTBVC::kPageSize)) << "page 1";
     EXPECT_EQ(firstNickname(*page), page->sectionHeader()->yearMonth() + " friend 1");
@@ -243,9 +244,9 @@ TEST_F(InviteCashIntegrationTest, TheHistorysTotalIsItsMonthsAndEachMonthIsItsPa
         monthsCents += cents(month->cash);
     }
     char total[32];
-    std::snprintf(total, sizeof total, "$%lld.%02lld", static_cast<long long>(monthsCents / 100),
+    std::snprintf(total, sizeof total, "%lld.%02lld", static_cast<long long>(monthsCents / 100),
                   static_cast<long long>(monthsCents % 100));
-    EXPECT_EQ(page->header()->amountLabel()->text(), total);
+    EXPECT_EQ(page->header()->amountLabel()->text(), PXMMarketUtil::currencyString(std::string(total)));
 }
 
 }  // namespace

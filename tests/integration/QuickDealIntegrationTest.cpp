@@ -400,22 +400,27 @@ TEST_F(QuickDealIntegrationTest, TheMarginShownIsTheMarginTheAccountTakes) {
     struct Case {
         const char* code;
         bool pending;
+        int64_t leverage = 100;  // the account's
     };
     const Case cases[] = {{"EURUSD", false}, {"GBPUSD", false}, {"XAUUSD", false}, {"UK100", false},
-                          {"AAPL", false},   {"BTCUSD", false}, {"GBPUSD", true}};
+                          {"AAPL", false},   {"BTCUSD", false}, {"GBPUSD", true},  {"AUDUSD", false},
+                          {"EURUSD", false, 500}, {"XAUUSD", true, 200}};
     auto& service = PXMMetaTraderACTManager::shardManager();
     for (const auto& each : cases) {
-        SCOPED_TRACE(std::string(each.code) + (each.pending ? " pending" : " market"));
+        SCOPED_TRACE(std::string(each.code) + (each.pending ? " pending" : " market") + " at 1:" +
+                     std::to_string(each.leverage));
         broker().reset();
+        TestBrokerTrading::Account& account = broker().trading().user(TestBrokerTrading::kDemoOnlyUserId).accounts.front();
+        account.leverage = each.leverage;
+        // The market's walk stands still: the ticket's margin rate and its
+        // price are those the order fills at.
+        broker().marketFeed().setHeld(true);
         signIn(TestBrokerTrading::kDemoOnlyUserId);
         open(each.pending, PXMSubmitDTO::kSideBuy, each.code);
         settleTicket();
         const auto sheet = popup<PXMQuickDealVW>();
         ASSERT_TRUE(sheet);
         sheet->form().setLots("0.3");
-        // The market stands still from here on: the ticket is priced at the
-        // very quote the order fills at.
-        broker().marketFeed().setHeld(true);
         const std::string ask = broker().marketFeed().quote(each.code)->ask;
         waitFor([&] { return sheet->form().CurrentSidePrice() == ask; });
         sheet->rows().updateLotsCell(true);
@@ -424,8 +429,9 @@ TEST_F(QuickDealIntegrationTest, TheMarginShownIsTheMarginTheAccountTakes) {
         ASSERT_TRUE(margin);
         EXPECT_EQ(shown, PXMMarketUtil::currencyString(margin));
         if (each.pending) {
-            EXPECT_EQ(PXMMarketUtil::compare(margin, TestBrokerTrading::margin(each.code, "BUY", "0.3", ask)), 0)
-                << *margin;
+            const auto held = TestBrokerTrading::margin(each.code, "BUY", "0.3", ask,
+                                                        broker().trading().marginTerms(each.code, &account));
+            EXPECT_EQ(PXMMarketUtil::compare(margin, held), 0) << *margin;
             sheet->doDismissAlertAndSheetView();
         } else {
             const std::string before = service.capitalModel()->margin.value_or("");

@@ -1,7 +1,5 @@
-#include "IntegrationBrokerTest.h"
+#include "BrokerRequestTest.h"
 
-#include "Business/User/Manager/PXMUserManager.h"
-#include "Request/PXMBaseNetwork.h"
 #include "support/TestBrokerLostAnswers.h"
 
 #include <gtest/gtest.h>
@@ -15,44 +13,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The broker's trading side reached through the plain request road, with the
-// account named outright, so that what is checked is the broker's books.
-class TestBrokerTradingIntegrationTest : public IntegrationBrokerTest {
-protected:
-    void TearDown() override {
-        PXMUserManager::sharedManager().logout();
-        IntegrationBrokerTest::TearDown();
-    }
-
-    void signIn(const std::string& userId) {
-        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(userId));
-    }
-
-    struct Answer {
-        int64_t code = 0;
-        Json data;
-        bool haveNext = false;
-    };
-    Answer call(const char* method, const char* path, const Json& parms) {
-        std::optional<Answer> answer;
-        PXMBaseNetwork::requestDataFromUrl(PXMBaseNetwork::urlWithSuffixPath(path), parms, method, {},
-                                           [&answer](const PXMResponseResult& result) {
-                                               const Json* raw = result.rawData();
-                                               answer = Answer{result.responseCode(), raw ? *raw : Json(), result.haveNext()};
-                                           });
-        waitFor([&] { return answer.has_value(); });
-        return *answer;
-    }
-    Json capital(const std::string& accountId) {
-        return call("GET", "/trade/account/capital", {{"accountId", accountId}}).data;
-    }
-    int64_t order(const std::string& accountId, const char* symbol, const char* volume, const char* price) {
-        return call("POST", "/trade/order/open",
-                    {{"accountId", accountId}, {"symbol", symbol}, {"direction", "BUY"}, {"volume", volume},
-                     {"price", price}})
-            .code;
-    }
-};
+// The broker's trading side reached through the plain request road.
+class TestBrokerTradingIntegrationTest : public BrokerRequestTest {};
 
 constexpr const char* kLive = "L-10001";
 
@@ -391,6 +353,98 @@ TEST_F(TestBrokerTradingIntegrationTest, LevelsKeepTheStopLevelFromTheClosingPri
         EXPECT_EQ(held.sl, c.storedSl);
         EXPECT_EQ(held.tp, c.storedTp);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A close the feed makes is newer than every deal before it, the last one
+// read included, so that it shows as unread.
+TEST_F(TestBrokerTradingIntegrationTest, ANewStopLossCloseIsNumberedAboveEveryEarlierDealAndIsUnread) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    broker().trading().scriptSampleBook(kLive);
+    TestBrokerTrading::Account& book = *broker().trading().account(kLive);
+    int64_t newest = 0;
+    for (const TestBrokerTrading::Deal& deal : book.deals) newest = std::max(newest, deal.dealId);
+    book.lastReadDealId = newest;
+    const Json parms = {{"accountId", kLive}};
+    ASSERT_EQ(call("GET", "/trade/query/closePosition/unread", parms).data["haveUnread"], false);
+
+    // The EURUSD buy's stop loss is 1.07500.
+    broker().marketFeed().publishQuote("EURUSD", "1.07412", "1.07400");
+    ASSERT_EQ(book.deals.back().closeType, "SL");
+    EXPECT_GT(book.deals.back().dealId, newest);
+    EXPECT_EQ(call("GET", "/trade/query/closePosition/unread", parms).data["haveUnread"], true);
+    const Json page = call("GET", "/trade/query/closePosition/list", {{"accountId", kLive}, {"page", 1}}).data;
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(page[0]["closeType"], "SL");
+    EXPECT_EQ(page[0]["dealId"], book.deals.back().dealId);
+}
+
+// The margin a symbol's information gives and an order of it takes follow
+// the feed's rate of the currency the margin is held in and the account's
+// leverage; crypto keeps its own leverage.
+TEST_F(TestBrokerTradingIntegrationTest, MarginFollowsTheFeedsRateAndTheAccountsLeverage) {
+    struct Quote {
+        const char* ask;
+        const char* bid;
+    };
+    struct Case {
+        const char* name;
+        const char* symbol;
+        const char* leverage;        // "" keeps the account's 1:100
+        std::optional<Quote> quote;  // none: the opening quote
+        const char* lots;
+        int64_t shownLeverage;
+        const char* rate;    // the margin rate for a buy
+        const char* margin;  // what the order holds
+    };
+    const Case cases[] = {
+        // 0.02 x 100000 Australian dollars at AUDUSD's ask of 0.65825 / 100.
+        {"AUDUSD at its pair's ask", "AUDUSD", "", std::nullopt, "0.02", 100, "0.65825", "13.165"},
+        {"NZDUSD at its pair's ask", "NZDUSD", "", std::nullopt, "0.02", 100, "0.60253", "12.0506"},
+        {"EURUSD at the ask the feed moved to", "EURUSD", "", Quote{"1.08447", "1.08435"}, "0.1", 100, "1.08447",
+         "108.447"},
+        {"EURUSD at 1:200", "EURUSD", "200", std::nullopt, "0.1", 200, "1.08468", "54.234"},
+        // 0.01 x 100 ounces x 2034.86 / 200.
+        {"XAUUSD at 1:200", "XAUUSD", "200", std::nullopt, "0.01", 200, "1", "10.1743"},
+        {"BTCUSD keeps 1:10 at 1:200", "BTCUSD", "200", std::nullopt, "1", 10, "1", "4254.635"},
+    };
+    const std::string demo = std::string("D-") + TestBrokerTrading::kDemoOnlyUserId;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        broker().reset();
+        broker().marketFeed().setHeld(true);
+        signIn(TestBrokerTrading::kDemoOnlyUserId);
+        if (*c.leverage) {
+            ASSERT_EQ(call("PUT", "/trade/account/leverage", {{"accountId", demo}, {"leverage", c.leverage}}).code, 200);
+        }
+        if (c.quote) broker().marketFeed().publishQuote(c.symbol, c.quote->ask, c.quote->bid);
+        const Json symbolParms = {{"accountId", demo}, {"symbolCode", c.symbol}};
+        const Json info = call("GET", "/trade/symbol/info", symbolParms).data;
+        const Json detail = call("GET", "/market/symbol/newDetail", symbolParms).data["symbolTradeInfoDTO"];
+        for (const Json& terms : {info, detail}) {
+            EXPECT_EQ(terms["leverage"], c.shownLeverage);
+            EXPECT_EQ(terms["marginAskExchangeRate"], c.rate);
+        }
+        const std::string ask = broker().marketFeed().quote(c.symbol)->ask;
+        ASSERT_EQ(call("POST", "/trade/order/open",
+                       {{"accountId", demo}, {"symbol", c.symbol}, {"direction", "BUY"}, {"volume", c.lots},
+                        {"price", ask}})
+                      .code,
+                  200);
+        EXPECT_EQ(capital(demo)["margin"], c.margin);
+    }
+}
+
+// A higher leverage lowers what the open positions hold.
+TEST_F(TestBrokerTradingIntegrationTest, RaisingTheLeverageLowersTheMarginHeld) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    ASSERT_EQ(capital(kLive)["margin"], "128.468");
+    ASSERT_EQ(call("PUT", "/trade/account/leverage", {{"accountId", kLive}, {"leverage", "200"}}).code, 200);
+    // 108.468 for the EURUSD buy and 20 for the XAUUSD sell, halved.
+    EXPECT_EQ(capital(kLive)["margin"], "64.234");
 }
 
 }  // namespace

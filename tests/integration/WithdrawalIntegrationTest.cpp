@@ -102,7 +102,7 @@ TEST_F(WithdrawalIntegrationTest, TheRouteOpensTheChannelsAndTheAmountScreenPrev
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->min(), "10");
     EXPECT_EQ(cell->max(), "5000");
-    EXPECT_EQ(cell->risk(), TestBrokerWithdrawal::kRiskAmount);
+    EXPECT_EQ(cell->risk(), "25") << "the live account's cash bonus";
     const auto caption = [&cell] { return cell->feeView()->valueLabel()->text(); };
     EXPECT_EQ(caption(), BundleEx::localized("Remit_Fee") + " 1.5% + $2.00") << "the whole rule before any amount";
     EXPECT_EQ(cell->input()->customizeB()->titleForState(ui::ControlState::normal),

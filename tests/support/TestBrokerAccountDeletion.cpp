@@ -106,18 +106,18 @@ void TestBrokerAccountDeletion::addUsers(TestBroker& broker) {
     positioned.positions.push_back(TestBrokerTrading::heldPosition(4200301, "EURUSD", "BUY", "0.01", "1.10000"));
     trading.user(kLivePositionUserId) = {{positioned}, "APPROVED", "0", "", {}};
 
-    // balance - risk = 10, (free margin 50 - credit 30) - risk = 10: 10 is left.
+    // The cash bonus of 10 is at risk: balance - risk = 10, (free margin 50 - credit 30) - risk = 10: 10 is left.
     auto small = deletionAccount(kLiveSmallUserId, true);
     small.balance = "20";
     small.credit = "30";
+    small.cashBonus = "10";
     trading.user(kLiveSmallUserId) = {{small}, "APPROVED", "0", "", {}};
-    broker.withdrawal().setRiskAmountOf(kLiveSmallUserId, "10");
 
     // 35.01 - 10 both ways: 25.01 is left, just over what may be given up.
     auto over = deletionAccount(kLiveOverUserId, true);
     over.balance = "35.01";
+    over.cashBonus = "10";
     trading.user(kLiveOverUserId) = {{over}, "APPROVED", "0", "", {}};
-    broker.withdrawal().setRiskAmountOf(kLiveOverUserId, "10");
 
     auto reviewed = deletionAccount(kReviewBesideDemoUserId, true);
     reviewed.underReview = true;

@@ -20,7 +20,7 @@ class TestBroker;
 //
 // Users for each road, signing in by e-mail with the sample password, each
 // with a phone for the code: demo only, no trading account, live with an
-// open position, live with balance 20, credit 30 and risk 10 (10 left), live with 25.01 available, live under review beside a demo, and live
+// open position, live with balance 20, credit 30 and a cash bonus of 10 at risk (10 left), live with 25.01 available, live under review beside a demo, and live
 // with a request already waiting.
 class TestBrokerAccountDeletion {
 public:

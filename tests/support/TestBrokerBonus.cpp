@@ -68,6 +68,9 @@ Json bonusTasks(const TestBroker& broker, bool claimed) {
                          {"status", "RECEIVED"}, {"url", ""}, {"icon", broker.url("/static/bonus-task-invite.png")}}});
 }
 
+// What the friend ranked index helped the user redeem.
+std::string friendHelp(int index) { return std::to_string(25 - index) + ".00"; }
+
 Json bonusFriends() {
     Json list = Json::array();
     for (int index = 0; index < TestBrokerBonus::kFriendCount; ++index) {
@@ -75,9 +78,16 @@ Json bonusFriends() {
         list.push_back({{"friendIcon", ""},
                         {"friendName", "138****" + tail.substr(tail.size() - 4)},
                         {"transactionHands", std::to_string(30 - index) + ".5"},
-                        {"helpExchange", std::to_string(25 - index) + ".00"}});
+                        {"helpExchange", friendHelp(index)}});
     }
     return list;
+}
+
+// All the friends helped with: the sum of the ranking's rows.
+std::string friendsHelpTotal() {
+    TestBrokerDecimal total;
+    for (int index = 0; index < TestBrokerBonus::kFriendCount; ++index) total = total + TestBrokerDecimal::orZero(friendHelp(index));
+    return total.fixed(2);
 }
 
 Json bonusPage(const Json& records, const TestBrokerRequest& request) {
@@ -145,7 +155,7 @@ void TestBrokerBonus::serve(TestBroker& broker) {
         if (broker.users().signedInUser(request).empty()) return TestBroker::envelope(402, "Please sign in");
         const Json page = bonusPage(bonusFriends(), request);
         return TestBroker::envelope(200, "success",
-                                    {{"friendBonus", "186.40"},
+                                    {{"friendBonus", friendsHelpTotal()},
                                      {"friendCount", std::to_string(kFriendCount)},
                                      {"friendRankingList", page.value("list", Json::array())}});
     });

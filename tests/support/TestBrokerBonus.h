@@ -21,7 +21,8 @@ class TestBroker;
 // - four recommended tasks: open (its link opens the deposit page),
 //   finished, claimable (claimed through "/redpackage/get" with its id, then
 //   "RECEIVED") and claimed, with icons the broker serves;
-// - 25 helping friends for the friends' help, 20 to a page.
+// - 25 helping friends for the friends' help, 20 to a page, whose total is what
+//   the rows helped with.
 // Every request without a signed-in user answers 402.
 class TestBrokerBonus {
 public:

@@ -14,7 +14,8 @@ class TestBroker;
 // user starts with two sample cards. The list answers numbers already
 // masked and holder data without the security code; adding checks that
 // every field came; paying creates a deposit order in the broker's deposit
-// orders (and keeps a new card when "saveCard" is true). Tests can make the
+// orders, which settles TestBrokerDeposit::kCardSettleMs later (and keeps a
+// new card when "saveCard" is true). Tests can make the
 // payment refuse or answer late on the run loop's clock.
 class TestBrokerCards {
 public:

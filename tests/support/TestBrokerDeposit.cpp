@@ -3,6 +3,8 @@
 #include "support/TestBroker.h"
 #include "support/TestBrokerDecimal.h"
 
+#include "core/Timer.h"
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -104,7 +106,15 @@ Json TestBrokerDeposit::channels() {
     return Json::array({card, remit, crypto, web, browser, usdc});
 }
 
+TestBrokerDeposit::~TestBrokerDeposit() { forgetSettlements(); }
+
+void TestBrokerDeposit::forgetSettlements() {
+    for (const auto& timer : settleTimers_) timer->invalidate();
+    settleTimers_.clear();
+}
+
 void TestBrokerDeposit::reset() {
+    forgetSettlements();
     orders_.clear();
     createdOrders_.clear();
     nextNumber_ = 1;
@@ -241,6 +251,25 @@ std::string TestBrokerDeposit::createOrder(const std::string& prefix, int64_t ch
                 depositNowMs()};
     orders_[order.orderNo] = order;
     return order.orderNo;
+}
+
+void TestBrokerDeposit::settle(TestBroker& broker, const std::string& userId, const std::string& orderNo) {
+    const auto found = orders_.find(orderNo);
+    if (found == orders_.end() || found->second.status == "SUCCESS") return;
+    found->second.status = "SUCCESS";
+    for (TestBrokerTrading::Account& account : broker.trading().user(userId).accounts) {
+        if (account.accountType != "LIVE") continue;
+        account.balance =
+            (TestBrokerDecimal::orZero(account.balance) + TestBrokerDecimal::orZero(found->second.recharge)).text();
+        break;
+    }
+    broker.users().setFirstDepositDone(userId, true);
+}
+
+void TestBrokerDeposit::settleLater(TestBroker& broker, const std::string& userId, const std::string& orderNo) {
+    settleTimers_.push_back(core::Timer::schedule(kCardSettleMs, false, [this, &broker, userId, orderNo](core::Timer&) {
+        settle(broker, userId, orderNo);
+    }));
 }
 
 std::string TestBrokerDeposit::checkoutPage(const TestBrokerRequest& request) {

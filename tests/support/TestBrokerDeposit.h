@@ -4,12 +4,17 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class TestBroker;
 struct TestBrokerRequest;
+
+namespace core {
+class Timer;
+}
 
 // The broker's deposit side for a signed-in user, with state: the deposit
 // channels (one of every payment road, a crypto channel of kind "USDC" and a
@@ -25,6 +30,8 @@ struct TestBrokerRequest;
 // state among them (at least 25), with the signed-in user's bank-transfer
 // and crypto orders; "/pay/order/orderDetail" answers for each of them (a
 // bank-transfer or crypto order by its "orderNo", for its own user only).
+// An order that settles is credited to its user's live account and records
+// the user's first deposit.
 // "/crm/agent/info" answers the personal agent
 // with a messaging-app channel. Money is worked out with the broker's own
 // decimals. A request with an unknown token gets 402.
@@ -53,6 +60,9 @@ public:
     };
 
     TestBrokerDeposit();
+    ~TestBrokerDeposit();
+    TestBrokerDeposit(const TestBrokerDeposit&) = delete;
+    TestBrokerDeposit& operator=(const TestBrokerDeposit&) = delete;
 
     void serve(TestBroker& broker);
     // Back to the sample orders and the broker's own payment page.
@@ -66,6 +76,14 @@ public:
     // number, prefix followed by a running number.
     std::string createOrder(const std::string& prefix, int64_t channelId, const std::string& money,
                             const std::string& status);
+    // How long a card payment takes to settle.
+    static constexpr int64_t kCardSettleMs = 10'000;
+    // Settles the user's order: it reads "SUCCESS", its amount is credited
+    // to the user's live account and the user has made a first deposit
+    // (once; an order settled already changes nothing).
+    void settle(TestBroker& broker, const std::string& userId, const std::string& orderNo);
+    // The same once kCardSettleMs have passed on the run loop's clock.
+    void settleLater(TestBroker& broker, const std::string& userId, const std::string& orderNo);
     // The order numbers the checkout page created, in order.
     const std::vector<std::string>& createdOrders() const { return createdOrders_; }
     const std::map<std::string, Order>& orders() const { return orders_; }
@@ -83,10 +101,13 @@ private:
     static std::optional<nlohmann::ordered_json> transferDetailOf(TestBroker& broker, const std::string& userId,
                                                                   const std::string& orderNo);
     void addHistorySamples();
+    // No settlement is waiting any more.
+    void forgetSettlements();
     std::string checkoutPage(const TestBrokerRequest& request);
     std::string paymentAddress(const TestBroker& broker, int64_t channelId, const std::string& money) const;
 
     std::map<std::string, Order> orders_;
+    std::vector<std::shared_ptr<core::Timer>> settleTimers_;
     std::vector<std::string> createdOrders_;
     int64_t nextNumber_ = 1;
     std::optional<std::string> paymentPageAddress_;

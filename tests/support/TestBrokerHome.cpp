@@ -148,7 +148,8 @@ Json hotTrades() {
     for (const char* code : TestBrokerHome::kHotSymbols) {
         const TestMarketSymbol* symbol = testMarketSymbol(code);
         if (!symbol) continue;
-        const int64_t previousClose = symbol->bid - 37 * symbol->tick * (index % 2 == 0 ? 1 : -1);
+        // The markets' own previous close, so that Home's day change is the quote detail's.
+        const int64_t previousClose = testPreviousClose(*symbol);
         list.push_back({{"symbolCode", symbol->code},
                         {"desc", symbol->name},
                         {"categoryCode", symbol->category},

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -47,10 +48,8 @@ constexpr const char* kInviteKycStates[kInviteStates] = {"INIT", "CAN_RECEIVE", 
                                                          "RECEIVED"};
 constexpr int kInviteMonths = 3;
 constexpr int kInvitePaymentsAMonth = 3;
-// The rewards paid in each month of invitees, this month first, in cents:
-// a month's rewards are its payments, the total is all months'.
-constexpr int kInvitePaymentCents[kInviteMonths][kInvitePaymentsAMonth] = {
-    {150, 425, 2675}, {150, 425, 225}, {150, 200, 100}};
+// The payment of a month that the user claims; the others are paid out on their own.
+constexpr int kClaimedPayment = 1;
 
 struct YearMonth {
     int year;
@@ -119,19 +118,62 @@ Json invitee(const TestBroker& broker, int index, const InviteState& state) {
             {"redPackageUserId", hasPackage ? Json("IRP" + std::to_string(index)) : Json(nullptr)}};
 }
 
-Json monthInvitee(const TestBroker& broker, int index) {
+// What an invitee of a month traded and earned the user: a dollar for every
+// tenth of a lot, doubled for every fourth invitee.
+struct MonthInviteeFigures {
+    int volumeHundredths;
+    int cashCents;
+    int extraCents;
+};
+
+MonthInviteeFigures monthInviteeFigures(int index) {
     const int volumeHundredths = 10 + (index * 37) % 500;
     const int cashCents = volumeHundredths * 10;
     const bool doubled = index % 4 == 0;
+    return {volumeHundredths, doubled ? 2 * cashCents : cashCents, doubled ? cashCents : 0};
+}
+
+Json monthInvitee(const TestBroker& broker, int index) {
+    const MonthInviteeFigures figures = monthInviteeFigures(index);
     return {{"profilePhoto", broker.url("/static/avatar.png")},
             {"nickname", "Friend " + std::to_string(index + 1)},
             {"name", index % 2 ? "Ada Lovelace" : "Alan Turing"},
             {"mobile", inviteePhone(index)},
             {"registerDays", 3 + index * 2},
-            {"volume", twoDecimals(volumeHundredths)},
-            {"inviterCash", twoDecimals(doubled ? 2 * cashCents : cashCents)},
-            {"extraCash", twoDecimals(doubled ? cashCents : 0)},
-            {"doubleFlag", doubled}};
+            {"volume", twoDecimals(figures.volumeHundredths)},
+            {"inviterCash", twoDecimals(figures.cashCents)},
+            {"extraCash", twoDecimals(figures.extraCents)},
+            {"doubleFlag", figures.extraCents > 0}};
+}
+
+// The invitees of the month age months back, every third of them.
+std::vector<int> monthInvitees(int age) {
+    std::vector<int> indexes;
+    for (int index = age; index < TestBrokerInvite::kInviteeCount; index += kInviteMonths) indexes.push_back(index);
+    return indexes;
+}
+
+// A month's books, worked out from its invitees' rows: what they traded,
+// what they earned the user, and that paid in kInvitePaymentsAMonth
+// payments (the invitees taken in turn).
+struct MonthBooks {
+    int traders = 0;
+    int volumeHundredths = 0;
+    int cashCents = 0;
+    int paymentCents[kInvitePaymentsAMonth] = {};
+};
+
+MonthBooks monthBooks(int age) {
+    MonthBooks books;
+    const std::vector<int> invitees = monthInvitees(age);
+    for (std::size_t row = 0; row < invitees.size(); ++row) {
+        const MonthInviteeFigures figures = monthInviteeFigures(invitees[row]);
+        books.traders += figures.volumeHundredths > 0 ? 1 : 0;
+        books.volumeHundredths += figures.volumeHundredths;
+        books.cashCents += figures.cashCents;
+        books.paymentCents[row % kInvitePaymentsAMonth] += figures.cashCents;
+    }
+    return books;
 }
 
 // The page of items that the request's "pageNo" and "pageSize" name, in order.
@@ -161,16 +203,20 @@ Json broadcast(const TestBroker& broker) {
     return entries;
 }
 
-int monthRewardCents(int age) {
+int totalRewardCents() {
     int cents = 0;
-    for (const int payment : kInvitePaymentCents[age]) cents += payment;
+    for (int age = 0; age < kInviteMonths; ++age) cents += monthBooks(age).cashCents;
     return cents;
 }
 
-int totalRewardCents() {
-    int cents = 0;
-    for (int age = 0; age < kInviteMonths; ++age) cents += monthRewardCents(age);
-    return cents;
+// This month's cash still to claim: its claimed payment until the user claims it.
+int claimableCents(const InviteState& state) {
+    return state.cashReceived ? 0 : monthBooks(0).paymentCents[kClaimedPayment];
+}
+
+// The same as the summaries send it: "0" once claimed.
+std::string claimableText(const InviteState& state) {
+    return state.cashReceived ? "0" : twoDecimals(claimableCents(state));
 }
 
 // One entry for each month that brought invitees, newest first.
@@ -178,11 +224,11 @@ Json historyStatistics() {
     Json months = Json::array();
     for (int age = 0; age < kInviteMonths; ++age) {
         const YearMonth month = monthsBefore(currentMonth(), age);
-        const int seed = month.year * 12 + month.month;
+        const MonthBooks books = monthBooks(age);
         months.push_back({{"statisticsDate", std::to_string(firstMomentOfMonthMs(month))},
-                          {"tradeUserCount", std::to_string(seed % 7 + 1)},
-                          {"volume", twoDecimals(seed % 900 + 100)},
-                          {"cash", twoDecimals(monthRewardCents(age))}});
+                          {"tradeUserCount", std::to_string(books.traders)},
+                          {"volume", twoDecimals(books.volumeHundredths)},
+                          {"cash", twoDecimals(books.cashCents)}});
     }
     return months;
 }
@@ -229,7 +275,7 @@ void TestBrokerInvite::serve(TestBroker& broker) {
                                      {"totalCash", twoDecimals(totalRewardCents())},
                                      {"totalCashBack", "30.00"},
                                      {"totalCashBonus", "15.00"},
-                                     {"monthCanReceiveCash", state.cashReceived ? "0" : "12.50"},
+                                     {"monthCanReceiveCash", claimableText(state)},
                                      {"unReceive", !state.claimed.contains(1)},
                                      {"bind", state.boundInviter.has_value()},
                                      {"kyc", true}});
@@ -294,11 +340,11 @@ void TestBrokerInvite::serve(TestBroker& broker) {
     on("GET", "monthInviterInfo", [&broker](const std::string&, InviteState& state, const TestBrokerRequest&) {
         return TestBroker::envelope(200, "success",
                                     {{"profilePhoto", broker.url("/static/avatar.png")},
-                                     {"monthTotalCash", twoDecimals(monthRewardCents(0))},
+                                     {"monthTotalCash", twoDecimals(monthBooks(0).cashCents)},
                                      {"totalCash", twoDecimals(totalRewardCents())},
-                                     {"inviteSuccess", kInviteeCount / kInviteMonths},
-                                     {"monthCanReceiveCash", state.cashReceived ? "0" : "12.50"},
-                                     {"monthReceivedCash", state.cashReceived ? "32.50" : "20.00"}});
+                                     {"inviteSuccess", monthBooks(0).traders},
+                                     {"monthCanReceiveCash", claimableText(state)},
+                                     {"monthReceivedCash", twoDecimals(monthBooks(0).cashCents - claimableCents(state))}});
     });
     on("GET", "monthInviteesList", [&broker](const std::string&, InviteState&, const TestBrokerRequest& request) {
         const std::string yearMonth = request.parameter("yearMonth").value_or("");
@@ -306,7 +352,7 @@ void TestBrokerInvite::serve(TestBroker& broker) {
         Json rows = Json::array();
         for (int age = 0; age < kInviteMonths; ++age) {
             if (monthText(monthsBefore(currentMonth(), age)) != yearMonth) continue;
-            for (int index = age; index < kInviteeCount; index += kInviteMonths) rows.push_back(monthInvitee(broker, index));
+            for (const int index : monthInvitees(age)) rows.push_back(monthInvitee(broker, index));
         }
         const bool byDays = sortType.starts_with("DAY_");
         const bool ascending = sortType.ends_with("_ASC");
@@ -332,11 +378,12 @@ void TestBrokerInvite::serve(TestBroker& broker) {
             const YearMonth month = monthsBefore(currentMonth(), age);
             if (monthText(month) != yearMonth) continue;
             const int64_t start = firstMomentOfMonthMs(month);
+            const MonthBooks books = monthBooks(age);
             for (int payment = 0; payment < kInvitePaymentsAMonth; ++payment) {
                 // Noon UTC of the 15th, 14th and 13th.
                 payments.push_back({{"createTime", start + (14 - payment) * kInviteDayMs + kInviteDayMs / 2},
-                                    {"money", twoDecimals(kInvitePaymentCents[age][payment])},
-                                    {"receiveWay", payment % 2 ? "MANUAL" : "AUTO"}});
+                                    {"money", twoDecimals(books.paymentCents[payment])},
+                                    {"receiveWay", payment == kClaimedPayment ? "MANUAL" : "AUTO"}});
             }
         }
         return TestBroker::envelope(200, "success", pageOf(payments, request));

@@ -21,8 +21,9 @@ class TestBroker;
 //   "getRedPackage" claims an invitee's red package that can be claimed;
 // - "monthInviterInfo", "monthInviteesList" (by "yearMonth", sorted by
 //   "sortType"), "historyStatistics" (one entry for each of the three
-//   months, newest first, its rewards its payments' sum, all of them the
-//   summaries' total) and "rewardFlow" (a month's payments);
+//   months, newest first, its friends, lots and rewards the sums of its
+//   invitees' rows and of its payments, all of them the summaries' total)
+//   and "rewardFlow" (a month's payments);
 // - "receiveCash" claims this month's cash once; a second claim is refused.
 // A test (or the developer broker) scripts any endpoint to answer late or to
 // fail, until the next reset.

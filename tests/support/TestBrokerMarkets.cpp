@@ -165,17 +165,17 @@ Json symbolJson(const Symbol& symbol, bool withMinuteLine) {
     return json;
 }
 
-// The trading conditions as the quote detail sends them: the same contract
-// and the same true exchange rates as the trading answers, so that a ticket
+// The trading conditions as the quote detail sends them: the same contract,
+// margin terms and exchange rates as the trading answers, so that a ticket
 // prices the margin the broker takes.
-Json tradeInfoJson(const Symbol& symbol) {
-    const TestMarketRateTexts margin = testMarginRateOf(symbol);
+Json tradeInfoJson(const Symbol& symbol, const TestBrokerTrading::MarginTerms& terms) {
+    const TestMarketRateTexts& margin = terms.rate;
     const TestMarketRateTexts profit = testProfitRateOf(symbol);
     return {{"symbolCode", symbol.code},
             {"commission", "0"},
             {"contractSize", symbol.contractSize},
             {"initialMarginRate", "1"},
-            {"leverage", symbol.leverage},
+            {"leverage", terms.leverage},
             {"limitLevel", 30},
             {"maintenanceMarginRate", 0.5},
             {"marginAskExchangeRate", margin.ask},
@@ -202,7 +202,7 @@ Json tradeInfoJson(const Symbol& symbol) {
 // The contract specification as the summary lists it: label, value lines
 // and a note, from the symbol's trade figures.
 Json specificationRows(const Symbol& symbol) {
-    const Json info = tradeInfoJson(symbol);
+    const Json info = tradeInfoJson(symbol, {testMarginRateOf(symbol), symbol.leverage});
     const auto text = [&info](const char* name) {
         const Json& value = info[name];
         return value.is_string() ? value.get<std::string>() : value.dump();
@@ -245,7 +245,7 @@ Json riseFallRows(const Symbol& symbol) {
     return rows;
 }
 
-Json detailJson(const Symbol& symbol) {
+Json detailJson(const Symbol& symbol, const TestBrokerTrading::MarginTerms& terms) {
     Json details = {{"buy", std::to_string(40 + indexOf(symbol) % 25)},
                     {"sell", std::to_string(60 - indexOf(symbol) % 25)},
                     {"c", price(symbol, previousClose(symbol))},
@@ -262,7 +262,7 @@ Json detailJson(const Symbol& symbol) {
             {"priceRiseFallList", riseFallRows(symbol)},
             {"symbolPriceList", Json::array({{{"description", symbol.name + " (" + symbol.code + ")"}}})},
             {"symbolTradeDetailsDTO", std::move(details)},
-            {"symbolTradeInfoDTO", tradeInfoJson(symbol)}};
+            {"symbolTradeInfoDTO", tradeInfoJson(symbol, terms)}};
 }
 
 Json candlePage(const Symbol& symbol, int64_t period, int64_t cursorMs) {
@@ -349,9 +349,9 @@ TestAnswer symbolPage(const TestBrokerRequest& request) {
     return TestBroker::envelope(200, "success", TestBroker::paged(std::move(list), haveNext));
 }
 
-// How the common list reads each symbol's leverage: forex by the account
-// group's, the other contracts by half the account's own, crypto and shares
-// fixed.
+// How the common list reads each symbol's leverage, as the trading side
+// books it: pairs and the contracts other than crypto by the account's own,
+// crypto and shares fixed.
 Json commonSymbolJson(const Symbol& symbol) {
     static const std::map<std::string, std::string> tags = {
         {"EURUSD", "Hot"}, {"XAUUSD", "Hot"}, {"BTCUSD", "Hot"}, {"NAS100", "Hot"}, {"SOLUSD", "New"}};
@@ -360,15 +360,12 @@ Json commonSymbolJson(const Symbol& symbol) {
                  {"categoryCode", symbol.category},
                  {"groupCode", symbol.category == "FOREX" ? "FX" : "CFD"},
                  {"tag", tag == tags.end() ? "" : tag->second}};
-    if (symbol.type == "FOREX") {
-        json["leverageType"] = "GROUP";
-        json["leverage"] = "1";
-    } else if (symbol.category == "CRYPTO" || symbol.type == "CFD") {
+    if (symbol.category == "CRYPTO" || symbol.type == "CFD") {
         json["leverageType"] = "FIXED";
         json["leverage"] = std::to_string(symbol.leverage);
     } else {
         json["leverageType"] = "ACCOUNT";
-        json["leverage"] = "0.5";
+        json["leverage"] = "1";
     }
     return json;
 }
@@ -428,10 +425,13 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
         return TestBroker::envelope(200, "success", std::move(industries));
     });
     broker.on("GET", "/market/symbol/page", symbolPage);
-    broker.on("GET", "/market/symbol/newDetail", [](const TestBrokerRequest& request) {
+    broker.on("GET", "/market/symbol/newDetail", [&broker](const TestBrokerRequest& request) {
         TestAnswer error;
         const Symbol* symbol = namedSymbol(request, "symbolCode", error);
-        return symbol ? TestBroker::envelope(200, "success", detailJson(*symbol)) : error;
+        if (!symbol) return error;
+        // The margin terms of the account the detail is asked for.
+        const auto terms = broker.trading().marginTermsOf(broker.users().signedInUser(request), request);
+        return TestBroker::envelope(200, "success", detailJson(*symbol, *terms));
     });
     broker.on("GET", "/symbol/symbol/info", [](const TestBrokerRequest& request) {
         TestAnswer error;

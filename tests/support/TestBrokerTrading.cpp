@@ -118,6 +118,19 @@ TestMarketRateTexts profitRateOf(const TradedSymbol* symbol) {
 
 TestMarketRateTexts marginRateOf(const TradedSymbol& symbol) { return testMarginRateOf(symbol); }
 
+// The leverage every new account starts with.
+constexpr int64_t kOpeningLeverage = 100;
+
+// Pairs and the contracts other than crypto take the account's leverage;
+// crypto and shares keep their own.
+bool followsAccountLeverage(const TradedSymbol& symbol) {
+    return symbol.type == "FOREX" || (symbol.type == "CFD_LEVERAGE" && symbol.category != "CRYPTO");
+}
+
+int64_t accountLeverageOf(const TradedSymbol& symbol, int64_t accountLeverage) {
+    return followsAccountLeverage(symbol) ? accountLeverage : symbol.leverage;
+}
+
 // What a position of lots earns between two prices, in the account's
 // currency and not rounded: the move in the profit currency, a gain
 // converted at the bid rate and a loss at the ask rate.
@@ -249,7 +262,6 @@ void TestBrokerTrading::serve(TestBroker& broker) {
         "trading",
         [this](const std::string& code, const TestMarketFeed::Quote& quote) { closeCrossedLevels(code, quote); });
     nextOrderId_ = 7000101;
-    nextDealId_ = 8800101;
     scriptSampleUsers();
 
     using Action = std::function<Reply(const std::string& userId, const TestBrokerRequest& request)>;
@@ -445,20 +457,39 @@ TestBrokerTrading::Account* TestBrokerTrading::ownAccount(const std::string& use
 }
 
 std::optional<std::string> TestBrokerTrading::margin(const std::string& symbol, const std::string& direction,
-                                                     const std::string& lots, const std::string& price) {
+                                                     const std::string& lots, const std::string& price,
+                                                     const std::optional<MarginTerms>& terms) {
     const TradedSymbol* found = tradedSymbolOf(symbol);
     if (!found) return std::nullopt;
+    const MarginTerms used = terms.value_or(MarginTerms{marginRateOf(*found), accountLeverageOf(*found, kOpeningLeverage)});
     // Worked out as the client works out an order's margin from the trading
     // conditions (whose initial margin rate is 1 on every symbol), so that
     // what a ticket shows is what the order takes.
-    const TestMarketRateTexts rate = marginRateOf(*found);
     const Amount base = Amount::orZero(lots) * Amount::orZero(found->contractSize) *
-                        Amount::orZero(direction == "SELL" ? rate.bid : rate.ask);
-    const Amount leverage = Amount::orZero(std::to_string(std::max<int64_t>(found->leverage, 1)));
+                        Amount::orZero(direction == "SELL" ? used.rate.bid : used.rate.ask);
+    const Amount leverage = Amount::orZero(std::to_string(std::max<int64_t>(used.leverage, 1)));
     if (found->type == "FOREX") return (base / leverage).text();
     if (found->type == "CFD_LEVERAGE") return (base * Amount::orZero(price) / leverage).text();
     if (found->type == "CFD") return (base * Amount::orZero(price)).text();
     return base.text();
+}
+
+std::optional<TestBrokerTrading::MarginTerms> TestBrokerTrading::marginTerms(const std::string& symbol,
+                                                                             const Account* account) const {
+    const TradedSymbol* found = tradedSymbolOf(symbol);
+    if (!found) return std::nullopt;
+    MarginTerms terms{marginRateOf(*found), account ? accountLeverageOf(*found, account->leverage) : found->leverage};
+    // A currency quoted against the dollar is worth its pair's quote now.
+    const std::string currency = testMarginCurrency(*found);
+    if (currency != "USD" && feed_) {
+        if (const auto quote = feed_->quote(currency + "USD")) terms.rate = {quote->ask, quote->bid};
+    }
+    return terms;
+}
+
+std::optional<TestBrokerTrading::MarginTerms> TestBrokerTrading::marginTermsOf(const std::string& userId,
+                                                                               const TestBrokerRequest& request) {
+    return marginTerms(parameterOr(request, "symbolCode"), userId.empty() ? nullptr : ownAccount(userId, request));
 }
 
 TestBrokerTrading::Position TestBrokerTrading::heldPosition(int64_t orderId, const std::string& symbol,
@@ -570,6 +601,14 @@ TestBrokerTrading::Reply TestBrokerTrading::changeLeverage(const std::string& us
     if (chosen < account->leverage && !account->positions.empty()) {
         return {kCodeLoweringLeverageRefused, "Close every position before lowering the leverage", nullptr};
     }
+    // The margin of what is held follows the new leverage.
+    for (Position& position : account->positions) {
+        const TradedSymbol* symbol = tradedSymbolOf(position.symbol);
+        if (!symbol || !followsAccountLeverage(*symbol)) continue;
+        position.margin = (Amount::orZero(position.margin) * Amount::orZero(std::to_string(account->leverage)) /
+                           Amount::orZero(std::to_string(chosen)))
+                              .text();
+    }
     account->leverage = chosen;
     return {200, "success", nullptr};
 }
@@ -593,7 +632,7 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     if (!copyId.empty() && !TestBrokerFollow::order(copyId)) return {kCodeRefused, "No such order to copy", nullptr};
     // The order fills at the market's price now, whatever the client saw.
     const std::string price = Amount::orZero(direction == "BUY" ? quote->ask : quote->bid).text();
-    const std::string needed = *margin(symbolCode, direction, lots->text(), price);
+    const std::string needed = *margin(symbolCode, direction, lots->text(), price, marginTerms(symbolCode, account));
     const Amount freeMargin = Amount::orZero(capital(*account)["freeMargin"].get<std::string>());
     if (Amount::orZero(needed) > freeMargin) return {kCodeNotEnoughMargin, "Not enough margin", nullptr};
     Position position;
@@ -661,7 +700,7 @@ int64_t TestBrokerTrading::bookClose(Account& account, std::vector<Position>::it
     const Amount openPrice = Amount::orZero(position->openPrice);
     const Amount profit = profitBetween(symbol, position->direction, lots, openPrice, price);
     account.balance = (Amount::orZero(account.balance) + profit).text();
-    const int64_t dealId = nextDealId_++;
+    const int64_t dealId = newDealId();
     account.deals.push_back({dealId, position->orderId, position->symbol, position->direction, lots.text(),
                              position->openPrice, price.text(), profit.text(), closeType, nowMs(), position->sl,
                              position->tp});
@@ -670,9 +709,9 @@ int64_t TestBrokerTrading::bookClose(Account& account, std::vector<Position>::it
     if (remaining.isZero()) {
         account.positions.erase(position);
     } else {
+        // What stays open keeps its share of the margin taken at the opening.
+        position->margin = (Amount::orZero(position->margin) * remaining / Amount::orZero(position->volume)).text();
         position->volume = remaining.text();
-        position->margin =
-            margin(position->symbol, position->direction, position->volume, position->openPrice).value_or("0");
     }
     return dealId;
 }
@@ -756,6 +795,17 @@ Json TestBrokerTrading::positionJson(const Position& position) const {
                         {"markContent", "A loss on this position is refunded up to 50 USD."}};
     }
     return json;
+}
+
+int64_t TestBrokerTrading::newDealId() const {
+    int64_t highest = 0;
+    for (const auto& [userId, holder] : users_) {
+        for (const Account& each : holder.accounts) {
+            highest = std::max(highest, each.lastReadDealId);
+            for (const Deal& deal : each.deals) highest = std::max(highest, deal.dealId);
+        }
+    }
+    return highest + 1;
 }
 
 std::string TestBrokerTrading::closingPrice(const Position& position) const {
@@ -939,9 +989,10 @@ TestBrokerTrading::Reply TestBrokerTrading::holdingAndPending(const std::string&
     return {200, "success", {{"holding", std::move(holding)}, {"pending", std::move(pending)}}};
 }
 
-TestBrokerTrading::Reply TestBrokerTrading::symbolInfo(const std::string&, const TestBrokerRequest& request) {
+TestBrokerTrading::Reply TestBrokerTrading::symbolInfo(const std::string& userId, const TestBrokerRequest& request) {
     const TradedSymbol* symbol = tradedSymbolOf(parameterOr(request, "symbolCode"));
     if (!symbol) return {kCodeRefused, "No such symbol", nullptr};
+    const MarginTerms terms = *marginTermsOf(userId, request);
     return {200,
             "success",
             {{"symbolCode", symbol->code},
@@ -949,7 +1000,7 @@ TestBrokerTrading::Reply TestBrokerTrading::symbolInfo(const std::string&, const
              {"tickSize", testPriceText(symbol->tick, symbol->scale)},
              {"priceScale", symbol->scale},
              {"limitLevel", kLimitLevel},
-             {"leverage", symbol->leverage},
+             {"leverage", terms.leverage},
              {"type", symbol->type},
              {"volumeSize", kVolumeStep},
              {"volumeScale", 2},
@@ -960,8 +1011,8 @@ TestBrokerTrading::Reply TestBrokerTrading::symbolInfo(const std::string&, const
              {"profitAskExchangeRate", profitRateOf(symbol).ask},
              {"profitBidExchangeRate", profitRateOf(symbol).bid},
              {"initialMarginRate", "1"},
-             {"marginAskExchangeRate", marginRateOf(*symbol).ask},
-             {"marginBidExchangeRate", marginRateOf(*symbol).bid},
+             {"marginAskExchangeRate", terms.rate.ask},
+             {"marginBidExchangeRate", terms.rate.bid},
              {"tradeOpen", true},
              {"nextOpenTime", 0}}};
 }

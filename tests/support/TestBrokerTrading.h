@@ -3,6 +3,7 @@
 #include "support/TestAnswer.h"
 #include "support/TestBrokerDecimal.h"
 #include "support/TestMarketFeed.h"
+#include "support/TestMarketSymbols.h"
 
 #include <nlohmann/json.hpp>
 
@@ -197,14 +198,30 @@ public:
     const std::vector<Ticket>& orders() const { return orders_; }
     const std::vector<Ticket>& closes() const { return closes_; }
 
+    // What a symbol's margin is worked out with: the rate in dollars of the
+    // currency the margin is held in, and the leverage.
+    struct MarginTerms {
+        TestMarketRateTexts rate;
+        int64_t leverage = 1;
+    };
+    // The terms for an account now: the feed's current quote of the
+    // currency's dollar pair (the opening rates for a currency without one)
+    // and, for pairs and the contracts other than crypto, the account's own
+    // leverage; crypto and shares keep the symbol's. Without an account the
+    // symbol's own leverage. Nothing for an unknown symbol.
+    std::optional<MarginTerms> marginTerms(const std::string& symbol, const Account* account) const;
+    // The terms for the signed-in user's own account that the request
+    // names ("accountId"), or for no account when it names none of theirs.
+    std::optional<MarginTerms> marginTermsOf(const std::string& userId, const TestBrokerRequest& request);
     // The margin a position opened at price holds, by the symbol's own
-    // calculation type and leverage as its trading conditions give them:
-    // lots x contract size at the margin currency's rate in dollars (the ask
-    // rate for a buy, the bid rate for a sell), "FOREX" / leverage,
-    // "CFD_LEVERAGE" x price / leverage, "CFD" x price. Nothing for an
-    // unknown symbol.
+    // calculation type and the terms: lots x contract size at the rate (the
+    // ask rate for a buy, the bid rate for a sell), "FOREX" / leverage,
+    // "CFD_LEVERAGE" x price / leverage, "CFD" x price. Without terms, those
+    // of the opening quotes and a leverage of 1:100. Nothing for an unknown
+    // symbol.
     static std::optional<std::string> margin(const std::string& symbol, const std::string& direction,
-                                             const std::string& lots, const std::string& price);
+                                             const std::string& lots, const std::string& price,
+                                             const std::optional<MarginTerms>& terms = std::nullopt);
     // Balance, credit, floating profit, equity, free margin, margin level,
     // with every position at the feed's current quote: the capital object
     // the capital endpoint answers.
@@ -240,6 +257,9 @@ private:
     // Closes lots of the position at price as a deal of closeType; answers the deal's id.
     int64_t bookClose(Account& account, std::vector<Position>::iterator position, const TestBrokerDecimal& lots,
                       const TestBrokerDecimal& price, const std::string& closeType);
+    // A deal's id is above every deal's and every read mark's before it, as
+    // the client tells a new close from the ones read by its id.
+    int64_t newDealId() const;
     // Closes every position of code whose stop loss or take profit the quote reached.
     void closeCrossedLevels(const std::string& code, const TestMarketFeed::Quote& quote);
     // The closing-side price of a position now, from the feed.
@@ -280,5 +300,4 @@ private:
     std::vector<Ticket> orders_;
     std::vector<Ticket> closes_;
     int64_t nextOrderId_ = 0;
-    int64_t nextDealId_ = 0;
 };

@@ -66,10 +66,10 @@ bool isWithdrawalChannel(const std::string& channelId) {
     return channelId == TestBrokerWithdrawal::kEpayChannelId || channelId == TestBrokerWithdrawal::kZotaChannelId;
 }
 
-Json withdrawalPageInfo() {
+Json withdrawalPageInfo(const Json& riskAmount) {
     return {{"bottomLimit", TestBrokerWithdrawal::kBottomLimit},
             {"topLimit", TestBrokerWithdrawal::kTopLimit},
-            {"riskAmount", TestBrokerWithdrawal::kRiskAmount},
+            {"riskAmount", riskAmount},
             {"riskAmountDescTitle", "Bonus at risk"},
             {"riskAmountDescContent", "Cash bonus counts towards your margin but cannot be withdrawn."},
             {"withdrawAmountDesc", "Withdrawals are paid out within 1 to 3 working days."},
@@ -111,9 +111,16 @@ std::string TestBrokerWithdrawal::feeOf(const std::string& channelId, const std:
     return (computed < minimum ? minimum : computed).text();
 }
 
-nlohmann::ordered_json TestBrokerWithdrawal::riskAmountOf(const std::string& userId) const {
+nlohmann::ordered_json TestBrokerWithdrawal::riskAmountOf(TestBroker& broker, const std::string& userId,
+                                                          const Json& parameters) const {
     const auto found = riskAmounts_.find(userId);
-    return found == riskAmounts_.end() ? nlohmann::ordered_json(kRiskAmount) : found->second;
+    if (found != riskAmounts_.end()) return found->second;
+    // What is at risk is the cash bonus the named account holds, as its capital says.
+    const std::string accountId = withdrawalText(parameters, "accountId");
+    for (const TestBrokerTrading::Account& account : broker.trading().user(userId).accounts) {
+        if (!accountId.empty() && account.accountId == accountId) return account.cashBonus;
+    }
+    return "0";
 }
 
 void TestBrokerWithdrawal::reset() {
@@ -293,11 +300,11 @@ void TestBrokerWithdrawal::serve(TestBroker& broker) {
     signedIn("GET", "/pay/withdraw/common/channel", [&broker](const std::string&, const Json&) {
         return Reply{200, "success", withdrawalChannels(broker)};
     });
-    signedIn("GET", "/pay/withdraw/common/pageInfo", [](const std::string&, const Json& parameters) {
+    signedIn("GET", "/pay/withdraw/common/pageInfo", [this, &broker](const std::string& user, const Json& parameters) {
         if (!isWithdrawalChannel(withdrawalText(parameters, "channelId"))) {
             return Reply{kCodeRefused, "Unknown channel", nullptr};
         }
-        return Reply{200, "success", withdrawalPageInfo()};
+        return Reply{200, "success", withdrawalPageInfo(riskAmountOf(broker, user, parameters))};
     });
     signedIn("GET", "/pay/withdraw/common/withdrawFeeInfo", [](const std::string&, const Json& parameters) {
         const std::string channelId = withdrawalText(parameters, "channelId");
@@ -321,8 +328,8 @@ void TestBrokerWithdrawal::serve(TestBroker& broker) {
              [this](const std::string& user, const Json& parameters) { return detail(user, parameters); });
     signedIn("PUT", "/pay/withdraw/common/cancel",
              [this](const std::string& user, const Json& parameters) { return cancel(user, parameters); });
-    signedIn("GET", "/pay/withdraw/risk", [this](const std::string& user, const Json&) {
-        return Reply{200, "success", {{"riskAmount", riskAmountOf(user)}}};
+    signedIn("GET", "/pay/withdraw/risk", [this, &broker](const std::string& user, const Json& parameters) {
+        return Reply{200, "success", {{"riskAmount", riskAmountOf(broker, user, parameters)}}};
     });
     gateway_.serve(broker);
 }

@@ -17,7 +17,8 @@ class TestBroker;
 // channels (an own-account "EPAY" one, a gateway "ZOTA" one and one of a
 // kind the app cannot serve), each naming its logo among the broker's drawn
 // pictures, each channel's page information (limits 10
-// to 5,000, a risk amount of 100, a bonus-loss factor of 0.3, texts with
+// to 5,000, a risk amount that is the named account's cash bonus, a
+// bonus-loss factor of 0.3, texts with
 // "{amount}", cash-bonus rules), the fee rules (1.5 % + 2 with a minimum of
 // 3; the gateway channel is free), the user tag, a quote worked out from
 // the fee rule and paid out in a sample receiving currency, and the
@@ -39,7 +40,6 @@ public:
     static constexpr const char* kUnknownChannelId = "33";
     static constexpr const char* kBottomLimit = "10";
     static constexpr const char* kTopLimit = "5000";
-    static constexpr const char* kRiskAmount = "100";
     static constexpr const char* kBonusLossFactor = "0.3";
     static constexpr const char* kReceiveCurrency = "AUD";
     static constexpr const char* kReceiveRate = "1.5";
@@ -67,8 +67,9 @@ public:
     // No withdrawal recorded and no withdrawal account.
     void reset();
 
-    // What the risk answer's "riskAmount" holds for the user from now on (a
-    // text, or any other JSON a test wants refused); kRiskAmount unless set.
+    // What the risk answer's and the page information's "riskAmount" hold
+    // for the user from now on (a text, or any other JSON a test wants
+    // refused); unless set, the cash bonus of the account they name.
     void setRiskAmountOf(const std::string& userId, nlohmann::ordered_json amount) {
         riskAmounts_[userId] = std::move(amount);
     }
@@ -102,7 +103,8 @@ private:
     // The user's withdrawals, newest first: the recorded, then the samples.
     std::vector<Withdrawal*> withdrawalsOf(const std::string& userId);
     void addSamples();
-    nlohmann::ordered_json riskAmountOf(const std::string& userId) const;
+    nlohmann::ordered_json riskAmountOf(TestBroker& broker, const std::string& userId,
+                                        const nlohmann::ordered_json& parameters) const;
 
     std::map<std::string, nlohmann::ordered_json> riskAmounts_;  // user id -> scripted risk amount
     TestBrokerGatewayAccount gateway_;

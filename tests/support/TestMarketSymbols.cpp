@@ -80,14 +80,17 @@ const TestMarketSymbol* testMarketSymbol(const std::string& code) {
 
 const std::vector<TestMarketRate>& testMarketRates() {
     static const std::vector<TestMarketRate> rates = {
-        // As the symbols open: a yen at 1 / 149.532 (USDJPY), a pound and a
-        // euro at the GBPUSD and EURUSD bids, and so on.
+        // As the symbols open: a yen at 1 / 149.532 (USDJPY), a pound, a
+        // euro and the Australian and New Zealand dollars at their pairs'
+        // bids and spreads, and so on.
         {"JPY", 7, 66875, 6},
         {"GBP", 5, 126731, 15},
         {"EUR", 5, 108456, 12},
         {"CHF", 5, 113478, 21},
         {"CAD", 5, 73956, 10},
         {"HKD", 5, 12811, 3},
+        {"AUD", 5, 65812, 13},
+        {"NZD", 5, 60234, 19},
     };
     return rates;
 }
