@@ -58,10 +58,10 @@ TEST_F(PXMPendingSheetsTest, AllowedPendingRangeByOrderType) {
         const char* farAway;
     };
     const Case cases[] = {
-        {"BUY_LIMIT", "<=", "1.0848", "1.08481", "1.084795", "0.5"},
-        {"SELL_STOP", "<=", "1.0848", "1.08481", "1.084795", "0.5"},
-        {"BUY_STOP", ">=", "1.0852", "1.08519", "1.085205", "9"},
-        {"SELL_LIMIT", ">=", "1.0852", "1.08519", "1.085205", "9"},
+        {"BUY_LIMIT", "<=", "1.08480", "1.08481", "1.084795", "0.5"},
+        {"SELL_STOP", "<=", "1.08480", "1.08481", "1.084795", "0.5"},
+        {"BUY_STOP", ">=", "1.08520", "1.08519", "1.085205", "9"},
+        {"SELL_LIMIT", ">=", "1.08520", "1.08519", "1.085205", "9"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.type);
@@ -70,7 +70,8 @@ TEST_F(PXMPendingSheetsTest, AllowedPendingRangeByOrderType) {
         EXPECT_EQ(PXMMarketUtil::compare(range.bound, std::string(each.bound)), 0) << range.bound;
         auto row = PXMBaseTVCL::create<PXMPendingHungEditTVCL>(ui::TableViewCellStyle::standard, "hung");
         row->updateLatest("1.08500", each.type, each.bound, "0.00001", "0.0002", 5);
-        EXPECT_EQ(row->infoLabel()->text(), BundleEx::localized("Common_Price") + each.sign + range.bound);
+        // The bound at the symbol's digits, whatever zeros it ends in.
+        EXPECT_EQ(row->infoLabel()->text(), BundleEx::localized("Common_Price") + each.sign + each.bound);
         const auto legal = [&row](const char* price) {
             row->limitView()->updateTextFiled(price);
             return row->isLegalValue();
