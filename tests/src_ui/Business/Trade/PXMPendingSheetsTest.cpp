@@ -99,13 +99,15 @@ TEST_F(PXMPendingSheetsTest, DefaultLimitsAreWholeTicksFromThePendingPrice) {
         {"SELL", 3, "1.08000", "1.08004", "1.07996"},
         // A pending price of 0 measures from the current price.
         {"BUY", 3, "0", "1.08496", "1.08504"},
+        // At the symbol's digits, whatever zeros the level ends in: 30 ticks.
+        {"BUY", 20, "1.08000", "1.07970", "1.08030"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.direction) + " " + each.pendingPrice);
         auto sheet = PXMBaseAlertSTVW::create<PXMPendingEditVW>();
         sheet->updatePositionModel(record(each.direction, "BUY_LIMIT", each.limitLevel, each.pendingPrice));
-        EXPECT_EQ(PXMMarketUtil::compare(sheet->defaultLevel(false), std::string(each.stopLoss)), 0);
-        EXPECT_EQ(PXMMarketUtil::compare(sheet->defaultLevel(true), std::string(each.takeProfit)), 0);
+        EXPECT_EQ(sheet->defaultLevel(false), each.stopLoss);
+        EXPECT_EQ(sheet->defaultLevel(true), each.takeProfit);
     }
 }
 
