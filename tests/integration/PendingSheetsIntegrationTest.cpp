@@ -157,6 +157,38 @@ TEST_F(PendingSheetsIntegrationTest, AnAmountTypedAndConfirmedAtOnceSendsItsPric
     advance(kPendingSheetsIntegrationAnimationsMs);
 }
 
+// A stop loss worked out from an amount nearer the pending price than the
+// stop level allows is sent at that level, which the broker keeps: 0.01
+// dollar on the order's EURUSD lots is less than a tick, the level 10 ticks.
+TEST_F(PendingSheetsIntegrationTest, ALevelFromAnAmountIsSentAtTheLevelThePendingPriceAllows) {
+    const auto record = firstPending();
+    record->profitAskExchangeRate = "1";
+    record->profitBidExchangeRate = "1";
+    const auto sheet = openEdit(record);
+    const std::string price = priceBelow(*record);
+    typePrice(*sheet, price);
+    sheet->onLimitSwitch(false, true);
+    sheet->tableView()->layoutIfNeeded();
+    const auto row = std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(sheet->slCell());
+    ASSERT_TRUE(row);
+    const auto& field = row->amountField()->field();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    field->setText("");
+    for (const char* key : {"0", ".", "0", "1"}) field->insertText(key);
+    ASSERT_TRUE(field->resignFirstResponder());
+    const std::string level =
+        *calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, price, std::string("0.0001"), 5);
+    EXPECT_EQ(row->priceField()->text(), level);
+    sheet->p_onConfirmAction();
+    waitFor([] { return requestsTo(kPendingUpdatePath) == 1; });
+    const auto* sent = broker().lastRequest(kPendingUpdatePath);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->parameters.value("sl", ""), level) << "for a pending price of " << price;
+    waitFor([&] { return !edited_.empty(); });
+    EXPECT_EQ(broker().trading().account("L-10001")->pendings.front().sl, level);
+    advance(kPendingSheetsIntegrationAnimationsMs);
+}
+
 TEST_F(PendingSheetsIntegrationTest, RefusedOrIllegalEditLeavesTheRecord) {
     const auto record = firstPending();
     const std::string before = record->pendingPrice;

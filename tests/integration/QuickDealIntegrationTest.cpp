@@ -1,6 +1,7 @@
 #include "support/SignedInAppTest.h"
 
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Common/View/PXMSwitch.h"
 #include "Business/User/Agent/VC/PXMUserAgentVC.h"
 #include "Business/Home/Manager/PXMQuickDealManager.h"
 #include "Business/Home/VC/transcation/coupons/ORVELQuickTranscationCouponsController.h"
@@ -12,11 +13,14 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
+#include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VW/detail/PXMMarketHungPriceTVCL.h"
 #include "Business/Quotation/VW/detail/PXMMarketMarginTVCL.h"
+#include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Quotation/VW/detail/input/PXMPendingDigitalEditVW.h"
+#include "Business/Quotation/VW/detail/input/PXMSLTPEditField.h"
 #include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 #include "Business/User/Coupon/DTO/PXMCouponsForTradeDTO.h"
 #include "Business/User/Login/PXMLogInVC.h"
@@ -30,6 +34,7 @@
 #include "src_ui/ShownTexts.h"
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerMarkets.h"
+#include "support/TestMarketSymbols.h"
 #include "support/PXMCommonSymbolListManagerTestAccess.h"
 #include "Extension/UIButton+Lock.h"
 #include "Info/BundleEx.h"
@@ -43,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -106,6 +112,41 @@ protected:
         if (!ticket.parameters.contains(key)) return std::nullopt;
         const auto& value = ticket.parameters.at(key);
         return value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    // Switches the sheet's stop loss or take profit on, as a tap on its
+    // switch does, and hands back the row that opens in its place.
+    static std::shared_ptr<PXMQuotationStopLossExpandTableViewCell> switchLimitOn(PXMQuickDealVW& sheet,
+                                                                                  bool isTakeProfit) {
+        const auto plain = isTakeProfit ? sheet.rows().takeProfitCell() : sheet.rows().stopLossCell();
+        if (!plain) return nullptr;
+        plain->mySwitch()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        core::RunLoop::main().drain();
+        sheet.table()->layoutIfNeeded();
+        return std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(
+            isTakeProfit ? sheet.rows().takeProfitCell() : sheet.rows().stopLossCell());
+    }
+    // Types text key by key into a field of the row and leaves it.
+    static void typeInto(PXMSLTPEditField& input, const std::string& text) {
+        const auto& field = input.field();
+        ASSERT_TRUE(field->becomeFirstResponder());
+        field->setText("");
+        for (const char key : text) field->insertText(std::string(1, key));
+        ASSERT_TRUE(field->resignFirstResponder());
+    }
+    // The feed's quote stands still from here on, and the sheet prices from it.
+    static TestMarketFeed::Quote holdTheMarket(PXMQuickDealVW& sheet, const char* code) {
+        broker().marketFeed().setHeld(true);
+        const TestMarketFeed::Quote quote = *broker().marketFeed().quote(code);
+        waitFor([&] { return sheet.form().CurrentSidePrice() == (sheet.form().side() == PXMSubmitDTO::kSideSell
+                                                                      ? quote.bid
+                                                                      : quote.ask); });
+        return quote;
+    }
+    void signOut() {
+        advance(kQuickDealIntegrationAnimationsMs);
+        PXMUserManager::sharedManager().logout();
+        PXMMetaTraderACTManager::shardManager().reset();
+        core::RunLoop::main().drain();
     }
 
 };
@@ -395,19 +436,28 @@ TEST_F(QuickDealIntegrationTest, TheOrderButtonSaysTheSideTheOrderTakes) {
 // margin rises by exactly that much, for a symbol of every class whatever
 // its calculation type and leverage (a pair at the rate of its first
 // currency, an index held in pounds, a share's whole price, a crypto's
-// tenth), and the pending ticket prices it as the broker would.
+// tenth), on either side (a buy at the ask and its currency's ask rate, a
+// sell at the bid and the bid rate), and the pending ticket prices it as
+// the broker would.
 TEST_F(QuickDealIntegrationTest, TheMarginShownIsTheMarginTheAccountTakes) {
+    constexpr int64_t kBuy = PXMSubmitDTO::kSideBuy;
+    constexpr int64_t kSell = PXMSubmitDTO::kSideSell;
     struct Case {
         const char* code;
+        int64_t side;
         bool pending;
         int64_t leverage = 100;  // the account's
     };
-    const Case cases[] = {{"EURUSD", false}, {"GBPUSD", false}, {"XAUUSD", false}, {"UK100", false},
-                          {"AAPL", false},   {"BTCUSD", false}, {"GBPUSD", true},  {"AUDUSD", false},
-                          {"EURUSD", false, 500}, {"XAUUSD", true, 200}};
+    const Case cases[] = {{"EURUSD", kBuy, false},       {"GBPUSD", kBuy, false},  {"XAUUSD", kBuy, false},
+                          {"UK100", kBuy, false},        {"AAPL", kBuy, false},    {"BTCUSD", kBuy, false},
+                          {"GBPUSD", kBuy, true},        {"AUDUSD", kBuy, false},  {"EURUSD", kSell, false},
+                          {"XAUUSD", kSell, false},      {"UK100", kSell, false},  {"AAPL", kSell, false},
+                          {"BTCUSD", kSell, false},      {"GBPUSD", kSell, true},  {"AUDUSD", kSell, false},
+                          {"EURUSD", kBuy, false, 500},  {"XAUUSD", kBuy, true, 200}};
     auto& service = PXMMetaTraderACTManager::shardManager();
     for (const auto& each : cases) {
-        SCOPED_TRACE(std::string(each.code) + (each.pending ? " pending" : " market") + " at 1:" +
+        const char* direction = each.side == kSell ? "SELL" : "BUY";
+        SCOPED_TRACE(std::string(each.code) + " " + direction + (each.pending ? " pending" : " market") + " at 1:" +
                      std::to_string(each.leverage));
         broker().reset();
         TestBrokerTrading::Account& account = broker().trading().user(TestBrokerTrading::kDemoOnlyUserId).accounts.front();
@@ -416,20 +466,21 @@ TEST_F(QuickDealIntegrationTest, TheMarginShownIsTheMarginTheAccountTakes) {
         // price are those the order fills at.
         broker().marketFeed().setHeld(true);
         signIn(TestBrokerTrading::kDemoOnlyUserId);
-        open(each.pending, PXMSubmitDTO::kSideBuy, each.code);
+        open(each.pending, each.side, each.code);
         settleTicket();
         const auto sheet = popup<PXMQuickDealVW>();
         ASSERT_TRUE(sheet);
         sheet->form().setLots("0.3");
-        const std::string ask = broker().marketFeed().quote(each.code)->ask;
-        waitFor([&] { return sheet->form().CurrentSidePrice() == ask; });
+        const auto quote = broker().marketFeed().quote(each.code);
+        const std::string price = each.side == kSell ? quote->bid : quote->ask;
+        waitFor([&] { return sheet->form().CurrentSidePrice() == price; });
         sheet->rows().updateLotsCell(true);
         const std::string shown = sheet->rows().marginCell()->marginLabel()->text();
         const auto margin = sheet->form().currentMargin();
         ASSERT_TRUE(margin);
         EXPECT_EQ(shown, PXMMarketUtil::currencyString(margin));
         if (each.pending) {
-            const auto held = TestBrokerTrading::margin(each.code, "BUY", "0.3", ask,
+            const auto held = TestBrokerTrading::margin(each.code, direction, "0.3", price,
                                                         broker().trading().marginTerms(each.code, &account));
             EXPECT_EQ(PXMMarketUtil::compare(margin, held), 0) << *margin;
             sheet->doDismissAlertAndSheetView();
@@ -449,6 +500,176 @@ TEST_F(QuickDealIntegrationTest, TheMarginShownIsTheMarginTheAccountTakes) {
         PXMUserManager::sharedManager().logout();
         PXMMetaTraderACTManager::shardManager().reset();
         core::RunLoop::main().drain();
+    }
+}
+
+// An amount typed for a stop loss or take profit whose price would lie
+// nearer the market than the symbol allows sends the allowed level, the
+// price and amount shown with it, and the position keeps it: 0.01 dollar on
+// a tenth of a Dow contract is a tenth of a point, far less than its stop
+// level past the spread; on a share lot it is one cent.
+TEST_F(QuickDealIntegrationTest, ALimitFromAnAmountIsSentAtTheLevelTheMarketAllows) {
+    struct Case {
+        const char* code;
+        int64_t side;
+        bool isTakeProfit;
+        const char* lots;
+    };
+    const Case cases[] = {
+        {"US30", PXMSubmitDTO::kSideBuy, false, "0.1"},
+        {"EURUSD", PXMSubmitDTO::kSideSell, false, "0.1"},
+        {"AAPL", PXMSubmitDTO::kSideBuy, true, "1"},
+        {"AAPL", PXMSubmitDTO::kSideSell, true, "1"},
+    };
+    for (const Case& each : cases) {
+        const bool buy = each.side == PXMSubmitDTO::kSideBuy;
+        SCOPED_TRACE(std::string(each.code) + (buy ? " buy " : " sell ") +
+                     (each.isTakeProfit ? "take profit" : "stop loss"));
+        broker().reset();
+        signIn(TestBrokerTrading::kDemoOnlyUserId);
+        open(false, each.side, each.code);
+        settleTicket();
+        const auto sheet = popup<PXMQuickDealVW>();
+        ASSERT_TRUE(sheet);
+        sheet->form().setLots(each.lots);
+        const auto quote = holdTheMarket(*sheet, each.code);
+        const TestMarketSymbol& symbol = *testMarketSymbol(each.code);
+        const std::string opening = buy ? quote.ask : quote.bid;
+        const std::string closing = buy ? quote.bid : quote.ask;
+        // The level lies the symbol's stop level past the closing price, on
+        // the limit's side.
+        const bool above = buy == each.isTakeProfit;
+        ASSERT_TRUE(sheet->form().tradeInfo());
+        const std::string stopLevel = testPriceText(symbol.tick * sheet->form().tradeInfo()->limitLevel, symbol.scale);
+        const std::string level = *calculateTwoPriceOperationWithType(
+            above ? PXMPriceOperationType::Add : PXMPriceOperationType::Subtract, closing, stopLevel,
+            static_cast<int16_t>(symbol.scale));
+        const auto made = calculateTwoPriceOperationWithType(
+            PXMPriceOperationType::Multiply,
+            calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, buy ? level : opening,
+                                               buy ? opening : level),
+            calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply, std::string(each.lots),
+                                               symbol.contractSize));
+
+        const auto row = switchLimitOn(*sheet, each.isTakeProfit);
+        ASSERT_TRUE(row);
+        typeInto(*row->amountField(), "0.01");
+        EXPECT_EQ(row->nameLabel()->text(), BundleEx::localized(each.isTakeProfit ? "Deal_TakeProfit" : "Deal_StopLoss") +
+                                                (above ? " >= " : " <= ") + level);
+        EXPECT_EQ(row->priceField()->text(), level);
+        EXPECT_EQ(row->amountField()->text(), PXMMarketUtil::currencyString(made)) << "the amount the level makes";
+
+        sheet->onSubmitAction();
+        advanceUntil([] { return ordersTo(kQuickDealIntegrationOpenPath) > 0; });
+        ASSERT_EQ(ordersTo(kQuickDealIntegrationOpenPath), 1);
+        const auto& order = broker().trading().orders().back();
+        EXPECT_EQ(parameterOf(order, each.isTakeProfit ? "tp" : "sl"), level);
+        EXPECT_EQ(order.code, 200);
+        const auto* account = broker().trading().account(parameterOf(order, "accountId").value_or(""));
+        ASSERT_TRUE(account);
+        ASSERT_EQ(account->positions.size(), 1u) << "open, not closed at once";
+        EXPECT_EQ(PXMMarketUtil::compare(each.isTakeProfit ? account->positions[0].tp : account->positions[0].sl, level),
+                  0);
+        signOut();
+    }
+}
+
+// A limit the broker finds inside its stop level is refused, and the sheet
+// says why: a price typed at the level the ticket allows, then the market
+// moving toward it, past the broker's own level, before the tap on the
+// order button.
+TEST_F(QuickDealIntegrationTest, AMarketOrderWhoseLimitTheBrokerRefusesSaysWhy) {
+    struct Case {
+        int64_t side;
+        bool isTakeProfit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {PXMSubmitDTO::kSideBuy, false, "The stop loss is inside the stop level"},
+        {PXMSubmitDTO::kSideSell, true, "The take profit is inside the stop level"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.message);
+        broker().reset();
+        signIn(TestBrokerTrading::kDemoOnlyUserId);
+        open(false, each.side, "EURUSD");
+        settleTicket();
+        const auto sheet = popup<PXMQuickDealVW>();
+        ASSERT_TRUE(sheet);
+        const auto quote = holdTheMarket(*sheet, "EURUSD");
+        const auto row = switchLimitOn(*sheet, each.isTakeProfit);
+        ASSERT_TRUE(row);
+        // The title's level, typed as the price.
+        const std::string title = row->nameLabel()->text();
+        const std::string level = title.substr(title.rfind(' ') + 1);
+        typeInto(*row->priceField(), level);
+        ASSERT_EQ(each.isTakeProfit ? sheet->form().submitModel()->takeProfit : sheet->form().submitModel()->stopLoss,
+                  level);
+        // The closing side falls a tick past the broker's level: a buy's bid
+        // toward its stop loss, a sell's ask toward its take profit.
+        const bool buy = each.side == PXMSubmitDTO::kSideBuy;
+        ASSERT_TRUE(sheet->form().tradeInfo());
+        const int64_t ticks = std::max<int64_t>(1, sheet->form().tradeInfo()->limitLevel - TestBrokerTrading::kLimitLevel + 1);
+        const auto fallen = [ticks](const std::string& price) {
+            return *calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, price,
+                                                       testPriceText(ticks, 5), 5);
+        };
+        const std::string ask = buy ? quote.ask : fallen(quote.ask);
+        const std::string bid = buy ? fallen(quote.bid) : quote.bid;
+        waitFor([&] {
+            broker().marketFeed().publishQuote("EURUSD", ask, bid);
+            return sheet->form().closingSidePrice() == (buy ? bid : ask);
+        });
+
+        sheet->onSubmitAction();
+        advanceUntil([] { return ordersTo(kQuickDealIntegrationOpenPath) > 0; });
+        ASSERT_EQ(ordersTo(kQuickDealIntegrationOpenPath), 1);
+        EXPECT_EQ(broker().trading().orders().back().code, TestBrokerTrading::kCodeRefused);
+        waitFor([&] { return showsWhole(each.message); });
+        EXPECT_TRUE(showsWhole(each.message));
+        signOut();
+    }
+}
+
+// A pending price typed without the zeros of its symbol's digits is sent,
+// named on the order button and announced at those digits.
+TEST_F(QuickDealIntegrationTest, APendingPriceTypedShortIsSentAndAnnouncedAtTheSymbolsDigits) {
+    struct Case {
+        const char* code;
+        const char* typed;
+        const char* price;
+    };
+    const Case cases[] = {
+        {"JPN225", "33000", "33000"},
+        {"US30", "37000", "37000.0"},
+        {"XAUUSD", "2000", "2000.00"},
+        {"EURUSD", "1.05", "1.05000"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.code);
+        broker().reset();
+        signIn(TestBrokerTrading::kDemoOnlyUserId);
+        open(true, PXMSubmitDTO::kSideBuy, each.code);
+        settleTicket();
+        const auto sheet = popup<PXMQuickDealVW>();
+        ASSERT_TRUE(sheet);
+        ASSERT_TRUE(sheet->rows().pendingPriceCell());
+        const auto& field = sheet->rows().pendingPriceCell()->limitView()->textField();
+        ASSERT_TRUE(field->becomeFirstResponder());
+        field->setText("");
+        for (const char key : std::string(each.typed)) field->insertText(std::string(1, key));
+        ASSERT_TRUE(field->resignFirstResponder());
+        EXPECT_EQ(sheet->actionB()->currentTitle(), "Buy " + std::string(each.price));
+
+        sheet->onSubmitAction();
+        advance(kQuickDealIntegrationAnimationsMs);
+        waitFor([] { return ordersTo(kQuickDealIntegrationPendingPath) > 0; });
+        ASSERT_EQ(broker().trading().orders().back().code, 200);
+        EXPECT_EQ(parameterOf(broker().trading().orders().back(), "pendingPrice"), each.price);
+        const std::string banner = std::string(each.code) + "\nBuy [0-9.]+ Lots, Price " + each.price;
+        waitFor([&] { return showsWhole(banner); });
+        EXPECT_TRUE(showsWhole(banner));
+        signOut();
     }
 }
 

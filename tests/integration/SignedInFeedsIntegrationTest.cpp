@@ -168,6 +168,45 @@ TEST_F(SignedInFeedsIntegrationTest, ASignedInUsersEventsShowAsBannersWhoseLinks
     EXPECT_EQ(banners().back()->title(), "Stop loss");
 }
 
+// A position the broker closes at its stop loss or take profit is told with
+// the price it closed at as the symbol is quoted, with every digit.
+TEST_F(SignedInFeedsIntegrationTest, APositionClosedAtItsLevelIsToldAtTheSymbolsDigits) {
+    launchSignedOut();
+    signInAs(kUser);
+    waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kUser)); });
+    auto& accounts = PXMMetaTraderACTManager::shardManager();
+    waitFor([&] { return accounts.currentAccount().has_value(); });
+    const std::string accountId = accounts.currentAccount()->accountId;
+    broker().trading().account(accountId)->balance = "100000";
+    struct Case {
+        const char* symbol;
+        int64_t side;
+        const char* sl;
+        const char* tp;
+        // The quote that reaches the level.
+        const char* ask;
+        const char* bid;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"JPN225", 0, "33450", "", "33458", "33450", "JPN225 BUY 0.1 closed at 33450"},
+        {"US30", 0, "37560.0", "", "37562.0", "37560.0", "US30 BUY 0.1 closed at 37560.0"},
+        {"EURUSD", 1, "", "1.08400", "1.08400", "1.08388", "EURUSD SELL 0.1 closed at 1.08400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        std::optional<PXMResponseResult> opened;
+        PXMMetaTraderNetwork::openOrderWithSymbolCode(c.symbol, c.side, "0.1", "1", c.sl, c.tp, "", "", {},
+                                                      [&opened](const PXMResponseResult& result) { opened = result; });
+        waitFor([&] { return opened.has_value(); });
+        ASSERT_EQ(opened->responseCode(), 200) << opened->responseMessage().value_or("");
+        const std::size_t before = banners().size();
+        feed().publishQuote(c.symbol, c.ask, c.bid);
+        waitFor([&] { return banners().size() == before + 1; });
+        EXPECT_EQ(banners().back()->subtitle(), c.told);
+    }
+}
+
 TEST_F(SignedInFeedsIntegrationTest, TheTopicFollowsTheSignedInUser) {
     launchSignedOut();
     signInAs(kUser);

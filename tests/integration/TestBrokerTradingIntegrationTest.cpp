@@ -355,6 +355,33 @@ TEST_F(TestBrokerTradingIntegrationTest, LevelsKeepTheStopLevelFromTheClosingPri
     }
 }
 
+// A market order's limits keep the stop level from the price it would close
+// at now, as a change's do: EURUSD closes a buy at the feed's bid of
+// 1.08456 and a sell at its ask of 1.08468; the stop level is 10 ticks.
+TEST_F(TestBrokerTradingIntegrationTest, AMarketOrderKeepsTheStopLevelFromItsClosingPrice) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    struct Case {
+        const char* direction;
+        const char* sl;
+        const char* tp;
+        int64_t code;
+    };
+    const Case cases[] = {
+        {"BUY", "1.08446", "1.08466", 200}, {"BUY", "1.08447", "", 400}, {"BUY", "", "1.08465", 400},
+        {"SELL", "1.08478", "1.08458", 200}, {"SELL", "1.08477", "", 400}, {"SELL", "", "1.08459", 400},
+        {"BUY", "0", "0", 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.direction) + " " + c.sl + "/" + c.tp);
+        const std::size_t held = broker().trading().account(kLive)->positions.size();
+        const Answer answer = call("POST", "/trade/order/open",
+                                   {{"accountId", kLive}, {"symbol", "EURUSD"}, {"direction", c.direction},
+                                    {"volume", "0.01"}, {"price", "1.08460"}, {"sl", c.sl}, {"tp", c.tp}});
+        EXPECT_EQ(answer.code, c.code);
+        EXPECT_EQ(broker().trading().account(kLive)->positions.size(), held + (c.code == 200 ? 1 : 0));
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -754,6 +754,59 @@ TEST_F(TradeTabIntegrationTest, AnAmountTypedAndConfirmedAtOnceSendsItsPrice) {
     advance(kTradeAnimationsMs);
 }
 
+// A stop loss or take profit worked out from an amount nearer the market
+// than the position's stop level allows is sent at that level, which the
+// broker keeps: 0.01 dollar on 0.01 lots of EURUSD is a single tick from
+// the open price, the level 10 ticks from the closing one.
+TEST_F(TradeTabIntegrationTest, ALevelFromAnAmountIsSentAtTheLevelThePositionAllows) {
+    struct Case {
+        const char* direction;
+        bool isTakeProfit;
+    };
+    for (const Case& each : {Case{"BUY", false}, Case{"SELL", true}}) {
+        SCOPED_TRACE(std::string(each.direction) + (each.isTakeProfit ? " take profit" : " stop loss"));
+        broker().reset();
+        broker().marketFeed().setHeld(true);
+        signIn(TestBrokerUsers::kSampleUserId);
+        auto* held = brokerPosition(kPlainOrder);
+        ASSERT_TRUE(held);
+        held->direction = each.direction;
+        held->volume = "0.01";
+        held->openPrice = "1.08500";
+        const auto quote = broker().marketFeed().quote("EURUSD");
+        const bool buy = std::string(each.direction) == "BUY";
+        // Below the bid for a buy's stop loss, below the ask for a sell's take profit.
+        const std::string level = *calculateTwoPriceOperationWithType(
+            PXMPriceOperationType::Subtract, buy ? quote->bid : quote->ask, std::string("0.00010"), 5);
+        const auto position = loadedPosition(kPlainOrder);
+        ASSERT_TRUE(position);
+        const auto sheet = openEdit(position);
+        sheet->onLimitSwitch(each.isTakeProfit, true);
+        sheet->tableView()->layoutIfNeeded();
+        const auto row = std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(
+            each.isTakeProfit ? sheet->tpCell() : sheet->slCell());
+        ASSERT_TRUE(row);
+        const auto& field = row->amountField()->field();
+        ASSERT_TRUE(field->becomeFirstResponder());
+        field->setText("");
+        for (const char* key : {"0", ".", "0", "1"}) field->insertText(key);
+        ASSERT_TRUE(field->resignFirstResponder());
+        EXPECT_EQ(row->priceField()->text(), level);
+        sheet->p_onConfirmAction();
+        waitFor([] { return requestsTo(kUpdatePath) == 1; });
+        const auto* sent = broker().lastRequest(kUpdatePath);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->parameters.value(each.isTakeProfit ? "tp" : "sl", ""), level);
+        waitFor([&] { return !edited_.empty(); });
+        EXPECT_EQ(each.isTakeProfit ? brokerPosition(kPlainOrder)->tp : brokerPosition(kPlainOrder)->sl, level);
+        edited_.clear();
+        advance(kTradeAnimationsMs);
+        PXMUserManager::sharedManager().logout();
+        PXMMetaTraderACTManager::shardManager().reset();
+        core::RunLoop::main().drain();
+    }
+}
+
 // The success dialog's records button leads to the Trade tab's positions.
 TEST_F(TradeTabIntegrationTest, OrderSuccessRecordsLeadToTheTradeTab) {
     signIn(TestBrokerUsers::kSampleUserId);

@@ -630,8 +630,12 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     }
     const std::string copyId = parameterOr(request, "copyId");
     if (!copyId.empty() && !TestBrokerFollow::order(copyId)) return {kCodeRefused, "No such order to copy", nullptr};
-    // The order fills at the market's price now, whatever the client saw.
+    // The order fills at the market's price now, whatever the client saw;
+    // its limits keep the stop level from the price it would close at now.
     const std::string price = Amount::orZero(direction == "BUY" ? quote->ask : quote->bid).text();
+    const std::string closing = direction == "BUY" ? quote->bid : quote->ask;
+    const std::string problem = levelProblem(symbolCode, direction, closing, *sl, *tp);
+    if (!problem.empty()) return {kCodeRefused, problem, nullptr};
     const std::string needed = *margin(symbolCode, direction, lots->text(), price, marginTerms(symbolCode, account));
     const Amount freeMargin = Amount::orZero(capital(*account)["freeMargin"].get<std::string>());
     if (Amount::orZero(needed) > freeMargin) return {kCodeNotEnoughMargin, "Not enough margin", nullptr};
@@ -734,8 +738,9 @@ void TestBrokerTrading::closeCrossedLevels(const std::string& code, const TestMa
                     ++position;
                     continue;
                 }
+                // The price as the feed quotes it, at the symbol's digits.
                 const std::string text = position->symbol + " " + position->direction + " " + position->volume +
-                                         " closed at " + price->text();
+                                         " closed at " + (buy ? quote.bid : quote.ask);
                 const Amount lots = Amount::orZero(position->volume);
                 const auto next = position - account.positions.begin();
                 bookClose(account, position, lots, *price, closeType);

@@ -3,6 +3,7 @@
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Quotation/Manager/PXMMarketPreferencesManager.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Trade/DTO/PXMTradeDecimalText.h"
 #include "Business/User/Agent/VC/PXMUserAgentVC.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+TimeSpan.h"
@@ -249,17 +250,18 @@ std::string PXMMarketUtil::priceChangeWithProfit(const std::optional<std::string
 
 std::string PXMMarketUtil::sltpWithCurrenPrice(const std::optional<std::string>& price, int64_t side,
                                                int64_t limitLevel, const std::optional<std::string>& tickSize,
-                                               bool isTP, int64_t /*priceScale*/) {
+                                               bool isTP, int64_t priceScale) {
     const std::string offset = ticksOffset(limitLevel, tickSize);
     const bool above = (side == kSideBuy && isTP) || (side == kSideSell && !isTP);
-    return above ? add(offset, price) : subtract(price, offset);
+    // The form shows the price as it will be sent: at the symbol's digits.
+    return tradeDecimalAtScale(above ? add(offset, price) : subtract(price, offset), priceScale);
 }
 
 std::string PXMMarketUtil::pendingPriceWithCurrenPrice(const std::optional<std::string>& price, int64_t side,
                                                        int64_t limitLevel, const std::optional<std::string>& tickSize,
-                                                       int64_t /*priceScale*/) {
+                                                       int64_t priceScale) {
     const std::string offset = ticksOffset(limitLevel, tickSize);
-    return side == kSideBuy ? add(offset, price) : subtract(price, offset);
+    return tradeDecimalAtScale(side == kSideBuy ? add(offset, price) : subtract(price, offset), priceScale);
 }
 
 std::string PXMMarketUtil::marginWithPrice(const std::optional<std::string>& price,

@@ -122,12 +122,13 @@ public:
                                              const std::optional<std::string>& rate);
     // The default stop-loss (isTP false) or take-profit price limitLevel
     // ticks away from the price: above it for a BUY's take profit and a
-    // SELL's stop loss, below it otherwise. Not rounded to priceScale.
+    // SELL's stop loss, below it otherwise, at priceScale decimals at least
+    // (1.0836 at 5 gives 1.08360); a price with more keeps them all.
     static std::string sltpWithCurrenPrice(const std::optional<std::string>& price, int64_t side,
                                            int64_t limitLevel, const std::optional<std::string>& tickSize,
                                            bool isTP, int64_t priceScale);
     // The default pending price limitLevel ticks above the price for a BUY,
-    // below it otherwise. Not rounded to priceScale.
+    // below it otherwise, at priceScale decimals at least, as above.
     static std::string pendingPriceWithCurrenPrice(const std::optional<std::string>& price, int64_t side,
                                                    int64_t limitLevel, const std::optional<std::string>& tickSize,
                                                    int64_t priceScale);

@@ -103,8 +103,9 @@ TEST_P(QuickDealDefaults, LimitLevelAndAHalfWholeTicksFromTheReference) {
     if (param.pendingPrice) form->setPendingPrice(param.pendingPrice);
     form->setStopLossOn(true);
     form->setTakeProfitOn(true);
-    expectSameDecimal(form->submitModel()->stopLoss, std::string(param.stopLoss));
-    expectSameDecimal(form->submitModel()->takeProfit, std::string(param.takeProfit));
+    // As the rows show them and the order sends them: at the symbol's digits.
+    EXPECT_EQ(form->submitModel()->stopLoss, param.stopLoss);
+    EXPECT_EQ(form->submitModel()->takeProfit, param.takeProfit);
     form->setStopLossOn(false);
     EXPECT_FALSE(form->submitModel()->stopLoss);
     EXPECT_FALSE(form->submitModel()->enableStopLoss);
@@ -114,14 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
     Table, QuickDealDefaults,
     ::testing::Values(
         // Buy: from the bid 1.08500; sell: from the ask 1.08520.
-        DefaultCase{"BuyLevel20", kBuy, 20, false, nullptr, "1.0847", "1.0853"},
-        DefaultCase{"SellLevel20", kSell, 20, false, nullptr, "1.0855", "1.0849"},
-        DefaultCase{"BuyLevel0", kBuy, 0, false, nullptr, "1.085", "1.085"},
+        DefaultCase{"BuyLevel20", kBuy, 20, false, nullptr, "1.08470", "1.08530"},
+        DefaultCase{"SellLevel20", kSell, 20, false, nullptr, "1.08550", "1.08490"},
+        DefaultCase{"BuyLevel0", kBuy, 0, false, nullptr, "1.08500", "1.08500"},
         DefaultCase{"BuyLevel1", kBuy, 1, false, nullptr, "1.08499", "1.08501"},
         // 3 × 1.5 = 4.5 is cut to 4 ticks.
         DefaultCase{"BuyLevel3", kBuy, 3, false, nullptr, "1.08496", "1.08504"},
-        DefaultCase{"PendingFromItsPrice", kBuy, 20, true, "1.09000", "1.0897", "1.0903"},
-        DefaultCase{"PendingPriceZeroUsesTheMarket", kSell, 20, true, "0", "1.0855", "1.0849"}),
+        DefaultCase{"PendingFromItsPrice", kBuy, 20, true, "1.09000", "1.08970", "1.09030"},
+        // Typed without its zeros.
+        DefaultCase{"PendingFromItsShortPrice", kBuy, 20, true, "1.09", "1.08970", "1.09030"},
+        DefaultCase{"PendingPriceZeroUsesTheMarket", kSell, 20, true, "0", "1.08550", "1.08490"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct MarginCase {
@@ -277,8 +280,11 @@ TEST(QuickDealSubmitTitle, NamesThePriceTheOrderIsPlacedAt) {
     const Case cases[] = {
         {"market buy", kBuy, false, std::nullopt, "Deal_Buy", "1.2345"},
         {"market sell", kSell, false, std::nullopt, "Deal_Sell", "1.2343"},
-        {"buy limit", kBuy, true, "1.2000", "Deal_Buy", "1.2000"},
-        {"sell stop", kSell, true, "1.2100", "Deal_Sell", "1.2100"},
+        {"buy limit", kBuy, true, "1.20000", "Deal_Buy", "1.20000"},
+        {"sell stop", kSell, true, "1.21000", "Deal_Sell", "1.21000"},
+        // The order goes, and is announced, at the symbol's digits.
+        {"pending price typed without its zeros", kSell, true, "1.21", "Deal_Sell", "1.21000"},
+        {"pending price typed whole", kBuy, true, "1", "Deal_Buy", "1.00000"},
         {"pending price not typed yet", kBuy, true, "", "Deal_Buy", "--"},
     };
     for (const auto& c : cases) {

@@ -188,22 +188,56 @@ struct StopCase {
 
 TEST(PXMMarketUtilTest, DefaultStopsLieOnTheRightSideOfThePrice) {
     const StopCase cases[] = {
-        {0, false, "1.0995"}, {0, true, "1.1005"}, {1, false, "1.1005"}, {1, true, "1.0995"},
+        {0, false, "1.09950"}, {0, true, "1.10050"}, {1, false, "1.10050"}, {1, true, "1.09950"},
         // Any other side is treated below the price either way.
-        {2, false, "1.0995"}, {2, true, "1.0995"},
+        {2, false, "1.09950"}, {2, true, "1.09950"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "side " << c.side << (c.isTP ? " take profit" : " stop loss"));
         EXPECT_EQ(PXMMarketUtil::sltpWithCurrenPrice("1.10000", c.side, 50, "0.00001", c.isTP, 5), c.price);
     }
-    const std::pair<int64_t, std::string> pending[] = {{0, "1.1005"}, {1, "1.0995"}, {5, "1.0995"}};
+    const std::pair<int64_t, std::string> pending[] = {{0, "1.10050"}, {1, "1.09950"}, {5, "1.09950"}};
     for (const auto& [side, price] : pending) {
         EXPECT_EQ(PXMMarketUtil::pendingPriceWithCurrenPrice("1.10000", side, 50, "0.00001", 5), price) << side;
     }
     // Beyond what binary floating point would carry exactly.
     EXPECT_EQ(PXMMarketUtil::sltpWithCurrenPrice("0.1", 0, 2, "0.1", false, 1), "-0.1");
     EXPECT_EQ(PXMMarketUtil::pendingPriceWithCurrenPrice("123456789.123456789", 0, 1, "0.000000001", 9),
-              "123456789.12345679");
+              "123456789.123456790");
+}
+
+// A default level reads at the symbol's digits whatever zeros the sum ends
+// in, from a whole-number index to a five-digit pair, on both sides.
+TEST(PXMMarketUtilTest, DefaultLevelsAndPendingPricesKeepTheSymbolsDigits) {
+    struct Case {
+        const char* code;
+        const char* price;
+        const char* tick;
+        int64_t scale;
+        int64_t side;
+        bool isTP;
+        const char* level;    // 15 ticks away
+        const char* pending;  // 15 ticks away
+    };
+    const Case cases[] = {
+        {"JPN225", "33465", "1", 0, 0, false, "33450", "33480"},
+        {"JPN225", "33465", "1", 0, 1, false, "33480", "33450"},
+        {"US30", "37561.5", "0.1", 1, 0, false, "37560.0", "37563.0"},
+        {"US30", "37558.5", "0.1", 1, 1, false, "37560.0", "37557.0"},
+        {"XAUUSD", "2034.55", "0.01", 2, 0, true, "2034.70", "2034.70"},
+        {"XAUUSD", "2034.85", "0.01", 2, 1, true, "2034.70", "2034.70"},
+        {"USDJPY", "149.535", "0.001", 3, 0, false, "149.520", "149.550"},
+        {"USDJPY", "149.505", "0.001", 3, 1, true, "149.490", "149.490"},
+        {"XRPUSD", "0.6125", "0.0001", 4, 0, true, "0.6140", "0.6140"},
+        {"XRPUSD", "0.6125", "0.0001", 4, 1, false, "0.6140", "0.6110"},
+        {"EURUSD", "1.08375", "0.00001", 5, 0, false, "1.08360", "1.08390"},
+        {"EURUSD", "1.08345", "0.00001", 5, 1, false, "1.08360", "1.08330"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.code << " side " << c.side << (c.isTP ? " take profit" : " stop loss"));
+        EXPECT_EQ(PXMMarketUtil::sltpWithCurrenPrice(c.price, c.side, 15, c.tick, c.isTP, c.scale), c.level);
+        EXPECT_EQ(PXMMarketUtil::pendingPriceWithCurrenPrice(c.price, c.side, 15, c.tick, c.scale), c.pending);
+    }
 }
 
 struct marketUtilMarginCase {

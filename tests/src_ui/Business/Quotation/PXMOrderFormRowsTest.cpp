@@ -169,7 +169,7 @@ TEST_F(PXMOrderFormTableTest, EveryRowFitsItsContentInOneFormTable) {
     EXPECT_EQ(takeProfit->amountField()->text(), "$23.00");
     EXPECT_EQ(margin->marginLabel()->text(), "$217.04");
     EXPECT_EQ(pending->limitView()->infoLabel()->text(),
-              BundleEx::localized("Common_Price") + "(<=1.0847 " + BundleEx::localized("or") + " >=1.0857)");
+              BundleEx::localized("Common_Price") + "(<=1.08470 " + BundleEx::localized("or") + " >=1.08570)");
 
     const char* home = std::getenv("XDG_CACHE_HOME");
     const std::filesystem::path file =

@@ -42,12 +42,13 @@ TEST_F(PXMPendingDigitalEditVWTest, TheLimitsFollowTheMarketPriceAndShowUnderThe
     EXPECT_EQ(input_->maxValue(), "1.2395");
     EXPECT_EQ(input_->infoLabel()->text(),
               BundleEx::localized("Common_Price") + "(<=1.2295 " + BundleEx::localized("or") + " >=1.2395)");
+    // At the symbol's digits, whatever zeros the difference ends in.
     input_->setLatestPrice("1.3000");
-    EXPECT_EQ(input_->minValue(), "1.295");
-    EXPECT_EQ(input_->maxValue(), "1.305");
+    EXPECT_EQ(input_->minValue(), "1.2950");
+    EXPECT_EQ(input_->maxValue(), "1.3050");
     input_->setLatestPrice("");
     EXPECT_EQ(input_->infoLabel()->text(),
-              BundleEx::localized("Common_Price") + "(<=1.295 " + BundleEx::localized("or") + " >=1.305)")
+              BundleEx::localized("Common_Price") + "(<=1.2950 " + BundleEx::localized("or") + " >=1.3050)")
         << "without a market price the text stays";
     EXPECT_TRUE(input_->checkIsInLegalRange("1.3"));
 }

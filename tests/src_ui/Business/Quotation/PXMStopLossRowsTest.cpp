@@ -5,6 +5,7 @@
 #include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Quotation/VW/detail/input/PXMSLTPEditField.h"
+#include "Extension/NSString+Decimal.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "ui/controls/ControlEvents.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,6 +158,108 @@ TEST_F(PXMStopLossRowsTest, AFixedAmountMovesThePriceWithTheMarketOnce) {
     EXPECT_EQ(prices_.back(), "1.08120");
     EXPECT_EQ(row_->priceField()->text(), "1.08120");
     EXPECT_EQ(row_->rateLabel()->text(), BundleEx::localized("Genius_Profit_Rate") + ": -23.04%");
+}
+
+// An amount whose price would lie nearer the market than it allows (25
+// ticks from the closing side here) gets the allowed level, as a typed price
+// does, and the amount then shows what the order makes there; an amount
+// whose price lies beyond the level keeps both. 0.01 lots at rate 1 of a
+// symbol of each count of digits, both sides, both limits.
+TEST_F(PXMStopLossRowsTest, APriceFromAnAmountIsHeldToTheAllowedLevel) {
+    constexpr int64_t kBuy = 0;
+    constexpr int64_t kSell = 1;
+    struct Symbol {
+        const char* code;
+        uint64_t digits;
+        const char* ask;
+        const char* bid;
+        const char* tick;
+        const char* contractSize;
+    };
+    const Symbol symbols[] = {
+        {"JPN225", 0, "33472", "33464", "1", "100"},
+        {"US30", 1, "37564.3", "37562.3", "0.1", "1"},
+        {"XAUUSD", 2, "2034.76", "2034.56", "0.01", "100"},
+        {"USDJPY", 3, "149.546", "149.532", "0.001", "100000"},
+        {"XRPUSD", 4, "0.6132", "0.6123", "0.0001", "10000"},
+        {"EURUSD", 5, "1.08468", "1.08456", "0.00001", "100000"},
+    };
+    struct Case {
+        const char* code;
+        int64_t side;
+        bool isTakeProfit;
+        const char* typed;
+        const char* price;   // sent to the form and shown
+        const char* amount;  // shown
+    };
+    const Case cases[] = {
+        {"JPN225", kBuy, false, "0.01", "33439", "-$33.00"},
+        {"JPN225", kBuy, true, "0.01", "33489", "$17.00"},
+        {"JPN225", kSell, false, "0.01", "33497", "-$33.00"},
+        {"JPN225", kSell, true, "0.01", "33447", "$17.00"},
+        {"JPN225", kBuy, false, "50", "33422", "-$50.00"},
+        // -0.045 dollars, shown as money is: half to even.
+        {"US30", kBuy, false, "0.01", "37559.8", "-$0.04"},
+        {"US30", kBuy, true, "0.01", "37565.3", "$0.01"},
+        {"US30", kSell, false, "0.01", "37566.8", "-$0.04"},
+        {"US30", kSell, true, "0.01", "37561.3", "$0.01"},
+        {"US30", kSell, true, "50", "32562.3", "$50.00"},
+        {"XAUUSD", kBuy, false, "0.01", "2034.31", "-$0.45"},
+        {"XAUUSD", kBuy, true, "0.01", "2034.81", "$0.05"},
+        {"XAUUSD", kSell, false, "0.01", "2035.01", "-$0.45"},
+        {"XAUUSD", kSell, true, "0.01", "2034.51", "$0.05"},
+        {"XAUUSD", kBuy, true, "50", "2084.76", "$50.00"},
+        {"USDJPY", kBuy, false, "0.01", "149.507", "-$39.00"},
+        {"USDJPY", kBuy, true, "0.01", "149.557", "$11.00"},
+        {"USDJPY", kSell, false, "0.01", "149.571", "-$39.00"},
+        {"USDJPY", kSell, true, "0.01", "149.521", "$11.00"},
+        {"USDJPY", kSell, false, "50", "149.582", "-$50.00"},
+        {"XRPUSD", kBuy, false, "0.01", "0.6098", "-$0.34"},
+        {"XRPUSD", kBuy, true, "0.01", "0.6148", "$0.16"},
+        {"XRPUSD", kSell, false, "0.01", "0.6157", "-$0.34"},
+        {"XRPUSD", kSell, true, "0.01", "0.6107", "$0.16"},
+        {"XRPUSD", kBuy, false, "50", "0.1132", "-$50.00"},
+        {"EURUSD", kBuy, false, "0.01", "1.08431", "-$0.37"},
+        {"EURUSD", kBuy, true, "0.01", "1.08481", "$0.13"},
+        {"EURUSD", kSell, false, "0.01", "1.08493", "-$0.37"},
+        {"EURUSD", kSell, true, "0.01", "1.08443", "$0.13"},
+        {"EURUSD", kSell, true, "50", "1.03456", "$50.00"},
+    };
+    for (const Case& test : cases) {
+        const auto symbol = std::find_if(std::begin(symbols), std::end(symbols),
+                                         [&test](const Symbol& each) { return std::string(each.code) == test.code; });
+        ASSERT_NE(symbol, std::end(symbols));
+        SCOPED_TRACE(::testing::Message() << test.code << (test.side == kBuy ? " buy " : " sell ")
+                                          << (test.isTakeProfit ? "take profit " : "stop loss ") << test.typed);
+        auto row = PXMBaseTVCL::create<ExpandRow>(ui::TableViewCellStyle::standard, "held");
+        row->setFrame({0, 300, 375, 120});
+        window->view()->addSubview(row);
+        window->layoutIfNeeded();
+        std::optional<std::string> setting;
+        std::vector<std::string> sent;
+        row->setOnValueChangeBlock([&](const std::string& price) {
+            sent.push_back(price);
+            setting = price;
+        });
+        const std::string level = *calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply,
+                                                                      std::string(symbol->tick), std::string("25"));
+        const auto update = [&] {
+            row->updateAsk(symbol->ask, symbol->bid, std::nullopt, test.side, test.isTakeProfit, false, setting,
+                           level, symbol->tick, symbol->digits, "0.01", symbol->contractSize, "1", std::nullopt);
+        };
+        row->setIsTakeProfit(test.isTakeProfit);
+        update();
+        row->amountField()->setText(test.typed);
+        row->amountField()->field()->sendActionsForControlEvents(ui::ControlEvents::editingChanged);
+        update();
+        EXPECT_EQ(sent, std::vector<std::string>{test.price});
+        EXPECT_EQ(row->priceField()->text(), test.price);
+        EXPECT_EQ(row->amountField()->text(), test.amount);
+        update();
+        EXPECT_EQ(sent.size(), 1u) << "the form holds the held price";
+        EXPECT_EQ(row->amountField()->text(), test.amount);
+        row->removeFromSuperview();
+    }
 }
 
 TEST_F(PXMStopLossRowsTest, AnAmountNoPriceCanReachLeavesThePriceAlone) {

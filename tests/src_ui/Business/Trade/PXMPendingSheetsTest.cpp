@@ -58,10 +58,10 @@ TEST_F(PXMPendingSheetsTest, AllowedPendingRangeByOrderType) {
         const char* farAway;
     };
     const Case cases[] = {
-        {"BUY_LIMIT", "<=", "1.0848", "1.08481", "1.084795", "0.5"},
-        {"SELL_STOP", "<=", "1.0848", "1.08481", "1.084795", "0.5"},
-        {"BUY_STOP", ">=", "1.0852", "1.08519", "1.085205", "9"},
-        {"SELL_LIMIT", ">=", "1.0852", "1.08519", "1.085205", "9"},
+        {"BUY_LIMIT", "<=", "1.08480", "1.08481", "1.084795", "0.5"},
+        {"SELL_STOP", "<=", "1.08480", "1.08481", "1.084795", "0.5"},
+        {"BUY_STOP", ">=", "1.08520", "1.08519", "1.085205", "9"},
+        {"SELL_LIMIT", ">=", "1.08520", "1.08519", "1.085205", "9"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.type);
@@ -70,7 +70,8 @@ TEST_F(PXMPendingSheetsTest, AllowedPendingRangeByOrderType) {
         EXPECT_EQ(PXMMarketUtil::compare(range.bound, std::string(each.bound)), 0) << range.bound;
         auto row = PXMBaseTVCL::create<PXMPendingHungEditTVCL>(ui::TableViewCellStyle::standard, "hung");
         row->updateLatest("1.08500", each.type, each.bound, "0.00001", "0.0002", 5);
-        EXPECT_EQ(row->infoLabel()->text(), BundleEx::localized("Common_Price") + each.sign + range.bound);
+        // The bound at the symbol's digits, whatever zeros it ends in.
+        EXPECT_EQ(row->infoLabel()->text(), BundleEx::localized("Common_Price") + each.sign + each.bound);
         const auto legal = [&row](const char* price) {
             row->limitView()->updateTextFiled(price);
             return row->isLegalValue();
@@ -98,13 +99,15 @@ TEST_F(PXMPendingSheetsTest, DefaultLimitsAreWholeTicksFromThePendingPrice) {
         {"SELL", 3, "1.08000", "1.08004", "1.07996"},
         // A pending price of 0 measures from the current price.
         {"BUY", 3, "0", "1.08496", "1.08504"},
+        // At the symbol's digits, whatever zeros the level ends in: 30 ticks.
+        {"BUY", 20, "1.08000", "1.07970", "1.08030"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.direction) + " " + each.pendingPrice);
         auto sheet = PXMBaseAlertSTVW::create<PXMPendingEditVW>();
         sheet->updatePositionModel(record(each.direction, "BUY_LIMIT", each.limitLevel, each.pendingPrice));
-        EXPECT_EQ(PXMMarketUtil::compare(sheet->defaultLevel(false), std::string(each.stopLoss)), 0);
-        EXPECT_EQ(PXMMarketUtil::compare(sheet->defaultLevel(true), std::string(each.takeProfit)), 0);
+        EXPECT_EQ(sheet->defaultLevel(false), each.stopLoss);
+        EXPECT_EQ(sheet->defaultLevel(true), each.takeProfit);
     }
 }
 

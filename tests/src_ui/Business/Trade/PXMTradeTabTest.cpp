@@ -437,27 +437,30 @@ TEST_F(PXMTradeTabTest, DefaultLevelIsWholeTicksFromTheCurrentPrice) {
         const char* direction;
         bool takeProfit;
         const char* expected;
+        const char* currentPrice = "1.08500";
     };
     const Case cases[] = {
         {"BUY", false, "1.08496"},
         {"BUY", true, "1.08504"},
         {"SELL", false, "1.08504"},
         {"SELL", true, "1.08496"},
+        // At the symbol's digits, whatever zeros the level ends in.
+        {"BUY", false, "1.08510", "1.08514"},
+        {"SELL", true, "1.08510", "1.08514"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.direction) + (each.takeProfit ? " tp" : " sl"));
         auto record = position(9, false, false);
         record->direction = each.direction;
-        record->currentPrice = "1.08500";
+        record->currentPrice = each.currentPrice;
         record->tickSize = "0.00001";
         record->priceScale = 5;
         record->limitLevel = 3;
         const auto sheet = PXMPositionPreferencesVW::showPositionEdit(record, root, {});
         advance(kTransitionMs);
-        EXPECT_EQ(PXMMarketUtil::compare(sheet->defaultLevel(each.takeProfit), std::string(each.expected)), 0)
-            << sheet->defaultLevel(each.takeProfit);
+        EXPECT_EQ(sheet->defaultLevel(each.takeProfit), each.expected);
         sheet->onLimitSwitch(each.takeProfit, true);
-        EXPECT_EQ(PXMMarketUtil::compare(each.takeProfit ? sheet->tp() : sheet->sl(), std::string(each.expected)), 0);
+        EXPECT_EQ(each.takeProfit ? sheet->tp() : sheet->sl(), each.expected);
         // A level the position holds is proposed again instead of the default.
         record->sl = "1.07000";
         sheet->onLimitSwitch(false, false);

@@ -10,6 +10,7 @@
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDetailNewDTO.h"
 #include "Business/Quotation/Network/PXMMarketNetwork.h"
+#include "Business/Trade/DTO/PXMTradeDecimalText.h"
 #include "Extension/NSString+Decimal.h"
 #include "Info/BundleEx.h"
 #include "Util/PXMDispatchGroup.h"
@@ -185,7 +186,12 @@ std::optional<std::string> PXMQuickDealForm::defaultLevel(bool isTakeProfit) con
 }
 
 void PXMQuickDealForm::setLots(const std::string& lots) { submitModel_->lots = lots; }
-void PXMQuickDealForm::setPendingPrice(const std::string& price) { submitModel_->pendingPrice = price; }
+void PXMQuickDealForm::setPendingPrice(const std::string& price) {
+    // Typed without its zeros (37000 for a Dow quoted at 37564.3), the price
+    // is kept, sent and announced at the symbol's digits.
+    const auto* info = tradeInfo();
+    submitModel_->pendingPrice = info ? tradePriceAtScale(price, info->priceScale) : price;
+}
 void PXMQuickDealForm::setStopLoss(const std::string& price) { submitModel_->stopLoss = price; }
 void PXMQuickDealForm::setTakeProfit(const std::string& price) { submitModel_->takeProfit = price; }
 

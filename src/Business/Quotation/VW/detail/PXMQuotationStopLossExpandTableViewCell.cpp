@@ -113,15 +113,19 @@ void PXMQuotationStopLossExpandTableViewCell::updateAsk(
                                range.atLeast ? range.limit : "0", static_cast<int64_t>(priceScale),
                                step.value_or(""));
     } else {
-        if (!amountField_->isEditing())
-            amountField_->setText(PXMMarketUtil::currencyString(aimAmount_, "0.00", kMoneySymbol));
         // Without lots, contract size or rate no price reaches the amount: the
-        // form's price stays and the field says so.
-        const auto target = figures.targetPrice(aimAmount_);
-        if (!priceField_->isEditing()) priceField_->setText(target.value_or(PXMMarketUtil::kEmptyAmount));
-        if (target && PXMMarketUtil::compare(target, settingValue) != 0 && onValueChangeBlock_)
-            onValueChangeBlock_(*target);
-        showProfitRate(figures, aimAmount_);
+        // form's price stays and the field says so. A price held to the
+        // allowed level shows what the order makes there instead of the amount.
+        const auto target = figures.heldTarget(aimAmount_);
+        const auto amount = target ? target->amount : aimAmount_;
+        if (!amountField_->isEditing()) {
+            amountField_->setText(
+                PXMMarketUtil::currencyString(amount, target ? PXMMarketUtil::kEmptyAmount : "0.00", kMoneySymbol));
+        }
+        if (!priceField_->isEditing()) priceField_->setText(target ? target->price : PXMMarketUtil::kEmptyAmount);
+        if (target && PXMMarketUtil::compare(target->price, settingValue) != 0 && onValueChangeBlock_)
+            onValueChangeBlock_(target->price);
+        showProfitRate(figures, amount);
     }
     nameLabel()->setText(titleText(isTakProfit) + " " + range.relation() + " " + range.limit);
 }

@@ -68,6 +68,24 @@ std::optional<std::string> PXMSLTPFigures::targetPrice(const std::optional<std::
     return scaled(operate(type, openingPrice(), change), priceScale);
 }
 
+std::optional<PXMSLTPFigures::AmountTarget> PXMSLTPFigures::heldTarget(
+    const std::optional<std::string>& amount) const {
+    const auto target = targetPrice(amount);
+    if (!target) return std::nullopt;
+    // A level inside the market's limit is refused by the broker, or, were
+    // it taken, closes the position at once.
+    const Range range = allowedRange();
+    std::string held = *target;
+    if (range.atLeast ? PXMMarketUtil::compare(held, range.limit) < 0 : PXMMarketUtil::compare(held, range.limit) > 0) {
+        held = scaled(range.limit, priceScale);
+    }
+    if (Decimal::fromString(held).isNegative()) held = scaled("0", priceScale);
+    if (held == *target) return AmountTarget{held, amount};
+    PXMSLTPFigures atHeld = *this;
+    atHeld.settingValue = held;
+    return AmountTarget{held, atHeld.expectedProfit()};
+}
+
 std::optional<std::string> PXMSLTPFigures::profitRatePercent(const std::optional<std::string>& amount) const {
     if (!isNumber(amount) || !isNumber(margin) || valueOf(margin).isZero()) return std::nullopt;
     const std::string ratio = operate(PXMPriceOperationType::Divide, amount, margin);

@@ -48,6 +48,15 @@ struct PXMSLTPFigures {
     // when lots × contract size × rate is 0 or missing, as no price then
     // reaches the amount.
     std::optional<std::string> targetPrice(const std::optional<std::string>& amount) const;
+    // The price worked out from an amount as the row uses it: held to the
+    // allowed range as a typed price is (no nearer the market than the
+    // limit, not below 0), with what the order makes there, which is amount
+    // itself unless the price was held; none when no price reaches amount.
+    struct AmountTarget {
+        std::string price;
+        std::optional<std::string> amount;
+    };
+    std::optional<AmountTarget> heldTarget(const std::optional<std::string>& amount) const;
     // amount ÷ margin × 100 at two places (12.50); none without an amount or
     // without a margin other than 0.
     std::optional<std::string> profitRatePercent(const std::optional<std::string>& amount) const;

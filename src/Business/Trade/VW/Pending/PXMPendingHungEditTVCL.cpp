@@ -2,6 +2,7 @@
 
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
+#include "Business/Trade/DTO/PXMTradeDecimalText.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UILabel+Category.h"
 #include "Info/BundleEx.h"
@@ -62,7 +63,8 @@ void PXMPendingHungEditTVCL::updateLatest(const std::string& latest, const std::
                                           const std::string& defaultValue, const std::string& step,
                                           const std::string& rangeLevel, uint64_t decimalPlace) {
     const Range range = allowedRange(latest, type, rangeLevel);
-    infoLabel_->setText(BundleEx::localized("Common_Price") + range.sign + range.bound);
+    infoLabel_->setText(BundleEx::localized("Common_Price") + range.sign +
+                        tradeDecimalAtScale(range.bound, static_cast<int64_t>(decimalPlace)));
     // A price being typed stays as the user left it.
     if (!limitView_->textField()->isEditing()) limitView_->updateTextFiled(defaultValue);
     limitView_->updateDefault(range.bound, step, decimalPlace, range.minValue, range.maxValue);

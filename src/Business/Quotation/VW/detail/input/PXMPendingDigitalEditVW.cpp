@@ -5,6 +5,7 @@
 #include "Business/Quotation/VW/detail/input/PXMNumberInputKit.h"
 #include "Business/Quotation/VW/detail/input/PXMStepRepeater.h"
 #include "Business/Quotation/VW/detail/input/PXMTextFieldCheckTool.h"
+#include "Business/Trade/DTO/PXMTradeDecimalText.h"
 #include "Extension/NSString+Decimal.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
@@ -141,10 +142,13 @@ void PXMPendingDigitalEditVW::p_recalcuteMinAndMax() {
         maxValue_ = minValue_;
         return;
     }
-    minValue_ = calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, latestPrice_, rangeLevel_)
-                    .value_or("");
-    maxValue_ =
-        calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, latestPrice_, rangeLevel_).value_or("");
+    // At the symbol's digits, as the step buttons write them into the field.
+    const auto places = static_cast<int64_t>(decimalPlaces_);
+    minValue_ = tradeDecimalAtScale(
+        calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, latestPrice_, rangeLevel_).value_or(""),
+        places);
+    maxValue_ = tradeDecimalAtScale(
+        calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, latestPrice_, rangeLevel_).value_or(""), places);
     infoLabel_->setText(BundleEx::localized("Common_Price") + "(<=" + minValue_ + " " + BundleEx::localized("or") +
                         " >=" + maxValue_ + ")");
 }
