@@ -60,6 +60,50 @@ TEST_F(PXMPositionDetailProfitTest, AnOpenPositionsProfitColourIsDecidedAsADecim
     }
 }
 
+// An open position's commission is a charge: it shows with a minus, beside
+// the profit before it, so that profit, swap and commission add up to the
+// headline as a closed deal's do. Without a commission or before the
+// position is priced nothing is made up.
+TEST_F(PXMPositionDetailProfitTest, AnOpenPositionsThreeAmountsAddUpToItsHeadline) {
+    struct Case {
+        const char* commission;
+        const char* beforeCharge;
+        const char* charge;
+        const char* headline;
+    };
+    // A buy of 0.1 lots from 1.1 to 1.105: 50 before charges, swap -0.12.
+    const Case cases[] = {
+        {"0.35", "50", "-0.35", "49.53"},
+        {"0", "50", "0", "49.88"},
+        {"", "50", "", "49.88"},
+    };
+    const auto cell = makeCell<PXMPositionDetailProfitCL>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.commission);
+        auto position = std::make_shared<PXMMetaTraderPositionDTO>();
+        position->direction = PXMMetaTraderPositionDTO::kDirectionBuy;
+        position->openPrice = "1.1";
+        position->volume = "0.1";
+        position->contractSize = "100000";
+        position->profitAskExchangeRate = "1";
+        position->profitBidExchangeRate = "1";
+        position->commission = each.commission;
+        position->storage = "-0.12";
+        position->syncAsk("1.1052", "1.105");
+        cell->setPositionModel(position);
+        EXPECT_EQ(cell->profitLabel()->text(), PXMMarketUtil::currencyString(std::string(each.headline)));
+        EXPECT_EQ(cell->profitWithOutStorgeView()->titleLabel()->text(),
+                  PXMMarketUtil::currencyString(std::string(each.beforeCharge)));
+        EXPECT_EQ(cell->commissionView()->titleLabel()->text(), PXMMarketUtil::currencyString(std::string(each.charge)));
+    }
+    auto unpriced = std::make_shared<PXMMetaTraderPositionDTO>();
+    unpriced->commission = "0.35";
+    unpriced->profit = "12";
+    cell->setPositionModel(unpriced);
+    EXPECT_EQ(cell->profitWithOutStorgeView()->titleLabel()->text(), "--") << "no profit before the charge is known";
+    EXPECT_EQ(cell->commissionView()->titleLabel()->text(), PXMMarketUtil::currencyString(std::string("-0.35")));
+}
+
 // A closed deal's headline adds its three booked amounts; an empty one counts as 0.
 TEST_F(PXMPositionDetailProfitTest, AClosedDealsHeadlineIsProfitCommissionAndSwap) {
     struct Case {

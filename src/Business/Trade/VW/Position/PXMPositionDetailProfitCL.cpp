@@ -72,7 +72,22 @@ void PXMPositionDetailProfitCL::layoutSubviews() {
 void PXMPositionDetailProfitCL::setPositionModel(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {
     positionModel_ = position;
     if (!position) return;
-    showAmounts(position->u_profitWithOutStorage(), position->storage, position->commission, position->profit);
+    // A position's commission comes as a positive charge and its profit
+    // before swap has it taken off already. Shown so, "$0.35" reads as a
+    // credit and the three amounts do not add up to the headline, while a
+    // closed deal's do; so the row shows the profit before the charge and
+    // the charge with a minus, as a closed deal's booking does.
+    const std::string& charge = position->commission;
+    if (charge.empty()) {
+        showAmounts(position->u_profitWithOutStorage(), position->storage, charge, position->profit);
+        return;
+    }
+    const std::string& afterCharge = position->u_profitWithOutStorage();
+    const auto beforeCharge = afterCharge.empty() ? std::nullopt
+                                                  : calculateTwoPriceOperationWithType(PXMPriceOperationType::Add,
+                                                                                       afterCharge, charge);
+    const auto signedCharge = calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, "0", charge);
+    showAmounts(beforeCharge.value_or(""), position->storage, signedCharge.value_or(""), position->profit);
 }
 
 void PXMPositionDetailProfitCL::setClosePositionDetailModel(
