@@ -101,8 +101,15 @@ void PXMMetaTraderPositionDTO::syncQuote(const QuotePrices& quote) {
     const std::string_view closingPrice = isBuy() ? quote.bid() : quote.ask();
     // A frame whose ask or bid is no price re-prices nothing.
     if (closingPrice == currentPrice || !quote.isPriced()) return;
-    currentPrice = closingPrice;
-    currentPriceValue_.remember(currentPrice, isBuy() ? *quote.bidValue() : *quote.askValue());
+    // A price written past the symbol's digits is shown, and counts, at them.
+    if (const auto atScale = quotedPriceAtScale(closingPrice, priceScale)) {
+        if (*atScale == currentPrice) return;
+        currentPrice = *atScale;
+        currentPriceValue_.remember(currentPrice, Decimal::fromString(currentPrice));
+    } else {
+        currentPrice = closingPrice;
+        currentPriceValue_.remember(currentPrice, isBuy() ? *quote.bidValue() : *quote.askValue());
+    }
     calcute();
 }
 

@@ -64,6 +64,6 @@ void PXMQuotationDetailPositionListCell::setModel(std::shared_ptr<PXMMetaTraderP
 
     profitLabel_->setText(PXMMarketUtil::currencyString(position.profit));
     // An empty or unreadable profit reads as 0: the rise colour.
-    const bool loss = PXMMarketUtil::compare(position.profit, "0") < 0 && PXMMarketUtil::compare(position.profit, "") > 0;
+    const bool loss = PXMMarketUtil::moneySign(position.profit) < 0;
     profitLabel_->setTextColor(loss ? theme.decreasePriceColor : theme.increasePriceColor);
 }

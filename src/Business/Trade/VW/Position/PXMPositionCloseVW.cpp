@@ -99,7 +99,7 @@ void PXMPositionCloseVW::updateProfitCell() {
     const auto& value = profitCell_->detailTextLabel();
     const std::string profit = chosenProfit();
     value->setText(PXMMarketUtil::currencyString(profit));
-    value->setTextColor(PXMMarketUtil::currencyColor(profit));
+    value->setTextColor(PXMMarketUtil::moneyColor(profit));
     value->setFont(ui::Font::system(12, ui::FontWeight::bold));
 }
 

@@ -231,8 +231,10 @@ void PXMPositionListTVCL::renderProfit() {
     const auto& record = *positionModel_;
     profitLabel_->setText(PXMMarketUtil::currencyString(record.profit));
     profitPercentLabel_->setText(profitPercentText(record.profit, record.margin));
-    // An empty or unreadable profit counts as 0, in the rise colour.
-    const ui::Color profit = record.profitAmount().isNegative() ? theme.decreasePriceColor : theme.increasePriceColor;
+    // An empty or unreadable profit counts as 0, in the rise colour, and so
+    // does one that shows as $0.00.
+    const ui::Color profit = PXMMarketUtil::moneySign(record.profitAmount()) < 0 ? theme.decreasePriceColor
+                                                                                 : theme.increasePriceColor;
     profitLabel_->setTextColor(profit);
     profitPercentLabel_->setTextColor(profit);
 }
