@@ -101,15 +101,8 @@ void PXMMetaTraderPositionDTO::syncQuote(const QuotePrices& quote) {
     const std::string_view closingPrice = isBuy() ? quote.bid() : quote.ask();
     // A frame whose ask or bid is no price re-prices nothing.
     if (closingPrice == currentPrice || !quote.isPriced()) return;
-    // A price written past the symbol's digits is shown, and counts, at them.
-    if (const auto atScale = quotedPriceAtScale(closingPrice, priceScale)) {
-        if (*atScale == currentPrice) return;
-        currentPrice = *atScale;
-        currentPriceValue_.remember(currentPrice, Decimal::fromString(currentPrice));
-    } else {
-        currentPrice = closingPrice;
-        currentPriceValue_.remember(currentPrice, isBuy() ? *quote.bidValue() : *quote.askValue());
-    }
+    currentPrice = closingPrice;
+    currentPriceValue_.remember(currentPrice, isBuy() ? *quote.bidValue() : *quote.askValue());
     calcute();
 }
 
@@ -165,10 +158,18 @@ void PXMMetaTraderPositionDTO::profitFromChange(const Decimal& change) {
 const std::string& PXMMetaTraderPositionDTO::u_priceChange() const {
     auto& text = figureTexts_.priceChange;
     if (!text) {
-        text = figures_.priceChange ? tradeDecimalAtScale(figures_.priceChange->toPlainString(), priceScale)
-                                    : std::string();
+        if (figures_.priceChange) {
+            const std::string change = figures_.priceChange->toPlainString();
+            text = tradeDecimalAtScale(quotedPriceAtScale(change, priceScale).value_or(change), priceScale);
+        } else {
+            text = std::string();
+        }
     }
     return *text;
+}
+
+std::string PXMMetaTraderPositionDTO::u_shownCurrentPrice() const {
+    return quotedPriceAtScale(currentPrice, priceScale).value_or(currentPrice);
 }
 
 const std::string& PXMMetaTraderPositionDTO::u_priceChangeRate() const {

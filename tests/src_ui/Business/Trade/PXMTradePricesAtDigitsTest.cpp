@@ -195,12 +195,24 @@ TEST_F(PXMTradePricesAtDigitsTest, AFeedPriceLongerThanTheDigitsReadsAtThem) {
 
     const auto position = heldPosition(eurusd);
     position->syncAsk(longAsk, longBid);
-    EXPECT_EQ(position->currentPrice, "1.08460");
+    EXPECT_EQ(position->currentPrice, longBid) << "its profit counts from the price as sent, as the broker's does";
+    EXPECT_EQ(position->u_shownCurrentPrice(), "1.08460");
     EXPECT_EQ(position->u_priceChange(), "0.00250");
     const auto tradeRow = row<PXMPositionListTVCL>();
     tradeRow->setPositionModel(position);
     show(tradeRow, PXMPositionListTVCL::kRowHeight);
     EXPECT_TRUE(showsWhole("1.08210 " + kArrow + " 1.08460")) << "the Trade tab's row";
+    EXPECT_TRUE(showsWhole("0.00250" + kArrow)) << "the Trade tab's change";
+
+    const auto positionPanelRow = row<PXMQuotationDetailPositionListCell>();
+    positionPanelRow->setModel(position);
+    show(positionPanelRow, 100);
+    EXPECT_TRUE(showsWhole("1.08210 " + kArrow + " 1.08460")) << "the quote detail's positions panel";
+
+    const auto detail = PXMPositionDetailPriceVW::create({0, 0, 375, PXMPositionDetailPriceVW::kHeight});
+    detail->setPositionModel(position);
+    show(detail, PXMPositionDetailPriceVW::kHeight);
+    EXPECT_TRUE(showsWhole("1.08460")) << "the position detail";
 
     const auto order = waitingOrder(eurusd);
     order->syncAsk(longAsk, longBid);

@@ -79,7 +79,7 @@ void PXMPositionCloseVW::p_updateInfoLabel() {
     const auto& record = *positionModel_;
     infoLabel_->setText(stringWithFormat(BundleEx::localized("Position_Close_Move"),
                                          {PXMMarketUtil::oppositeSideStringWithDirection(record.direction),
-                                          record.symbol, record.openPrice, record.currentPrice}));
+                                          record.symbol, record.openPrice, record.u_shownCurrentPrice()}));
     updateProfitCell();
 }
 

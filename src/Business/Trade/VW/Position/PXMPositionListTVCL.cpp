@@ -252,7 +252,7 @@ void PXMPositionListTVCL::renderPrices() {
         arrow = "icon_trade_arrow_down";
     }
     ui::AttributedString price = openPriceText();
-    price.append(ui::AttributedString(" " + figure(record.currentPrice), {.foregroundColor = compare}));
+    price.append(ui::AttributedString(" " + figure(record.u_shownCurrentPrice()), {.foregroundColor = compare}));
     priceLabel_->setAttributedText(std::move(price));
     ui::AttributedString change(figure(record.u_priceChange()), {.foregroundColor = compare});
     if (arrow) change.append(changeArrowText(arrow, compare));
