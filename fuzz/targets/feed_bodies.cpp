@@ -4,6 +4,7 @@
 #include "FuzzJson.h"
 #include "FuzzRecord.h"
 #include "Util/Decimal.h"
+#include "Util/QuotePrices.h"
 #include "Util/Socket/PXMLatestClosePostionDTO.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
@@ -74,10 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(rate.has_value() == body.is_object());
     FUZZ_CHECK(event.has_value() == body.is_object());
     // A quote may stand in for older ones of its symbol exactly when the feed
-    // passes it on and its symbol and prices came as texts; it is marked with
-    // that symbol and bid.
+    // passes it on (a symbol, and prices a market can quote: unsigned
+    // decimals above zero, the ask not below the bid) and its symbol and
+    // prices came as texts; it is marked with that symbol and bid.
     const auto mark = PXMQuoteCoalescing::markOf(quoteFrameOf(text));
-    const bool passedOn = quote && !quote->s.empty() && plainDecimalValue(quote->a) && plainDecimalValue(quote->b);
+    const bool passedOn = quote && !quote->s.empty() && QuotePrices(quote->a, quote->b).isMarketQuote();
+    if (passedOn) {
+        FUZZ_CHECK(isAboveZeroDecimalText(quote->b) && compareDecimalOrZero(quote->a, quote->b) >= 0);
+        FUZZ_CHECK(quote->a.find_first_of("+-") == std::string::npos && quote->b.find_first_of("+-") == std::string::npos);
+    }
     const bool sentAsTexts = isTextMember(body, "s") && isTextMember(body, "a") && isTextMember(body, "b");
     FUZZ_CHECK(mark.has_value() == (passedOn && sentAsTexts));
     if (mark) FUZZ_CHECK(mark->key == "sub-0\n" + quote->s && mark->level == quote->b);

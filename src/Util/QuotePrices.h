@@ -21,6 +21,11 @@ public:
     const std::optional<Decimal>& bidValue() const { return bidValue_; }
     // Both sides are prices.
     bool isPriced() const { return askValue_ && bidValue_; }
+    // Both sides are prices a market can quote: digits with at most one "."
+    // between digits (no sign, no bare ".5"), above zero, and the ask not
+    // below the bid. The feed passes on no other quote or rate, so that a
+    // price of zero, a negative one or a crossed pair never values a position.
+    bool isMarketQuote() const;
 
 private:
     std::string_view ask_;

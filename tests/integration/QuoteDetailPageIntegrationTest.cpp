@@ -3,6 +3,7 @@
 #include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/DTO/PXMSubmitDTO.h"
+#include "Business/Common/TitleValue/PXMTitleValueNewView.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailPositionVW.h"
 #include "Business/Quotation/VW/detail/PXMMarketDetailVipVW.h"
 #include "Business/Quotation/VW/detail/PXMQuotationDetailPendingListCell.h"
@@ -409,6 +410,39 @@ TEST_F(QuoteDetailPageIntegrationTest, OwnPositionIsPricedLikeTheTradeTabAndClos
                                       [&](const auto& each) { return each.orderId == orderId; });
     });
     EXPECT_EQ(static_cast<int>(broker().trading().closes().size()), closesBefore + 1);
+}
+
+// The holdings answer carries no current price for pending orders: until a
+// quote of the symbol comes, the pending rows show the price the page shows,
+// never "0".
+TEST_F(QuoteDetailPageIntegrationTest, PendingRowsShowThePagesPriceBeforeAnyQuote) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    for (const char* kind : {"L-", "D-"}) broker().trading().scriptSampleBook(kind + std::string(TestBrokerUsers::kSampleUserId));
+    // The market stands still: no quote comes to price them.
+    broker().marketFeed().setHeld(true);
+    const auto page = openEurUsd();
+    ASSERT_NE(page, nullptr);
+    waitForDetail(page);
+    waitFor([&] { return page->positionView() != nullptr && page->chart()->symbolModel()->bid.has_value(); });
+    core::RunLoop::main().drain();
+    const auto& symbol = *page->chart()->symbolModel();
+    const auto panel = page->positionView();
+    panel->segment()->setSelectedSegmentIndex(PXMMarketDetailPositionVW::kPendingTab);
+    panel->segment()->sendActionsForControlEvents(ui::ControlEvents::valueChanged);
+    panel->topButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(500);
+    page->view()->layoutIfNeeded();
+    std::size_t rows = 0;
+    for (const auto& visible : panel->table()->visibleCells()) {
+        const auto cell = std::dynamic_pointer_cast<PXMQuotationDetailPendingListCell>(visible);
+        if (!cell || !cell->model()) continue;
+        SCOPED_TRACE(cell->model()->orderId);
+        ++rows;
+        const std::string shown = cell->model()->isBuy() ? symbol.ask.value_or("") : symbol.bid.value_or("");
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(cell->currentPriceView()->titleLabel()->text(), shown);
+    }
+    EXPECT_GT(rows, 0u) << "no pending row shows";
 }
 
 // The rows' own buttons, tapped as a user taps them: a close or cancel on its

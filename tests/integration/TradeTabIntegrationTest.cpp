@@ -18,6 +18,7 @@
 #include "Extension/NSString+Decimal.h"
 #include "Util/Decimal.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDetailDTO.h"
 #include "Business/Trade/PXMClosePositionUnreadManager.h"
 #include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 #include "Business/Trade/VC/PXMMetaTraderUnloginView.h"
@@ -684,6 +685,15 @@ TEST_F(TradeTabIntegrationTest, DetailScreenFollowsClosesOfItsPosition) {
     core::RunLoop::main().drain();
     EXPECT_EQ(PXMMarketUtil::compare(shownRowValue(*detail, 3), std::string("0.07")), 0) << shownRowValue(*detail, 3);
     EXPECT_FALSE(detail->isClosedElsewhere());
+    // The profit beside the lots left is theirs at once, not that of the
+    // lots held before, and the same as the Trade tab's.
+    const auto left = PXMMetaTraderACTManager::shardManager().positionArray();
+    ASSERT_TRUE(left);
+    const auto kept = std::find_if(left->begin(), left->end(),
+                                   [](const auto& each) { return each->orderId == kSampleOrder; });
+    ASSERT_NE(kept, left->end());
+    EXPECT_EQ(detail->profitCell()->profitLabel()->text(), PXMMarketUtil::currencyString((*kept)->profit));
+    EXPECT_EQ(detail->positionModel()->profit, (*kept)->profit);
 
     // Closed elsewhere: the broker no longer holds it and the next load says so.
     auto& positions = liveBook().positions;

@@ -74,6 +74,16 @@ std::optional<std::string> plainAmount(const std::optional<std::string>& value) 
     return amount.toPlainString();
 }
 
+// An amount of money as it is shown: at two decimals, a tie to the even
+// digit, as the money formatter rounds. Zero carries no sign, so an amount
+// that rounds to nothing reads $0.00, never -$0.00.
+std::optional<Decimal> shownMoney(const std::optional<std::string>& value) {
+    if (!value || value->empty()) return std::nullopt;
+    const Decimal amount = Decimal::fromString(*value);
+    if (amount.isNaN()) return std::nullopt;
+    return amount.rounded(kMoneyDecimals, Decimal::RoundingMode::Bankers);
+}
+
 // Whether the text is an optional sign followed by digits only.
 bool isWholeNumberText(std::string_view text) {
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
@@ -147,6 +157,29 @@ ui::Color PXMMarketUtil::currencyColor(const std::optional<std::string>& value, 
     return amount.isNegative() ? theme.decreasePriceColor : theme.increasePriceColor;
 }
 
+int PXMMarketUtil::moneySign(const std::optional<std::string>& value) {
+    const std::optional<Decimal> money = shownMoney(value);
+    return money ? moneySign(*money) : 0;
+}
+
+int PXMMarketUtil::moneySign(const Decimal& amount) {
+    if (amount.isNaN()) return 0;
+    const Decimal shown = amount.rounded(kMoneyDecimals, Decimal::RoundingMode::Bankers);
+    if (shown.isZero()) return 0;
+    return shown.isNegative() ? -1 : 1;
+}
+
+ui::Color PXMMarketUtil::moneyColor(const std::optional<std::string>& value) {
+    return moneyColor(value, PXMThemeManager::sharedManager().titleColor);
+}
+
+ui::Color PXMMarketUtil::moneyColor(const std::optional<std::string>& value, const ui::Color& defaultColor) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    const int sign = moneySign(value);
+    if (sign == 0) return defaultColor;
+    return sign < 0 ? theme.decreasePriceColor : theme.increasePriceColor;
+}
+
 int64_t PXMMarketUtil::oppositeSideWithSide(int64_t side) { return side == kSideBuy ? kSideSell : kSideBuy; }
 
 int64_t PXMMarketUtil::sideWithDirection(const std::optional<std::string>& direction) {
@@ -183,17 +216,19 @@ std::string PXMMarketUtil::currencyString(const std::optional<std::string>& valu
 
 std::string PXMMarketUtil::currencyString(const std::optional<std::string>& value, const std::string& emptyReplace,
                                           const std::string& symbol) {
-    const std::optional<std::string> amount = plainAmount(value);
+    const std::optional<Decimal> amount = shownMoney(value);
     if (!amount) return emptyReplace;
-    return core::NumberFormatter::currencyString(*amount, kMoneyLocale, symbol, kMoneyDecimals, kMoneyDecimals)
+    return core::NumberFormatter::currencyString(amount->toPlainString(), kMoneyLocale, symbol, kMoneyDecimals,
+                                                 kMoneyDecimals)
         .value_or(emptyReplace);
 }
 
 std::string PXMMarketUtil::currencyString(const std::optional<std::string>& value, int64_t minDecimals) {
-    const std::optional<std::string> amount = plainAmount(value);
-    if (!amount) return kEmptyAmount;
+    const std::optional<Decimal> shown = shownMoney(value);
+    if (!shown) return kEmptyAmount;
+    const std::string amount = shown->toPlainString();
     const int decimals = static_cast<int>(std::clamp<int64_t>(minDecimals, 0, kMoneyDecimals));
-    const auto number = core::NumberFormatter::currencyString(*amount, kMoneyLocale, "", decimals, kMoneyDecimals);
+    const auto number = core::NumberFormatter::currencyString(amount, kMoneyLocale, "", decimals, kMoneyDecimals);
     if (!number) return kEmptyAmount;
     return *number + " " + USDCurrencyString();
 }

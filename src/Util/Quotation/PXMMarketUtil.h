@@ -15,6 +15,7 @@ namespace ui {
 class AttributedString;
 class ViewController;
 }  // namespace ui
+class Decimal;
 struct PXMLatestMarketDTO;
 struct PXMSymbolDTO;
 
@@ -66,6 +67,15 @@ public:
     // colour when not given.
     static ui::Color currencyColor(const std::optional<std::string>& value);
     static ui::Color currencyColor(const std::optional<std::string>& value, const ui::Color& defaultColor);
+    // The sign of an amount of money as its money text shows it, at two
+    // decimals (a tie to the even digit): -0.004 reads $0.00 and has none.
+    // 0 for a text that is no number. Every money figure takes its colour by it.
+    static int moneySign(const std::optional<std::string>& value);
+    static int moneySign(const Decimal& amount);
+    // currencyColor() of an amount of money as shown: a fraction of a cent is
+    // zero and takes defaultColor (the title colour when not given).
+    static ui::Color moneyColor(const std::optional<std::string>& value);
+    static ui::Color moneyColor(const std::optional<std::string>& value, const ui::Color& defaultColor);
 
     // 1 for side 0 and 0 for every other value.
     static int64_t oppositeSideWithSide(int64_t side);
@@ -80,7 +90,8 @@ public:
     // Money in US dollars: "USD".
     static std::string USDCurrencyString();
     // The amount with "," between thousands, exactly two decimals (a tie to
-    // the even digit) and the symbol in front: $1,234.50, -$1,234.50. An
+    // the even digit) and the symbol in front: $1,234.50, -$1,234.50; an
+    // amount that rounds to zero has no minus: -0.004 reads $0.00. An
     // absent or empty amount gives emptyReplace ("--"), and so does a text
     // that is no number: a broken amount never shows as $0.00.
     static std::string currencyString(const std::optional<std::string>& value);

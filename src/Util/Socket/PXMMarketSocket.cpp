@@ -1,7 +1,7 @@
 #include "Util/Socket/PXMMarketSocket.h"
 
-#include "Extension/NSString+Decimal.h"
 #include "Info/PXMRunInfo.h"
+#include "Util/QuotePrices.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMLatestRateDTO.h"
 #include "Util/Socket/PXMQuoteCoalescing.h"
@@ -24,9 +24,7 @@ std::optional<Record> feedRecordOfBody(const std::string& body) {
     return PXMBaseDTO::modelWithJSON<Record>(core::parseFlatOrderedJson(body).value_or(nullptr));
 }
 
-bool arePrices(const std::string& ask, const std::string& bid) {
-    return plainDecimalValue(ask) && plainDecimalValue(bid);
-}
+bool areMarketPrices(const std::string& ask, const std::string& bid) { return QuotePrices(ask, bid).isMarketQuote(); }
 
 }  // namespace
 
@@ -130,8 +128,9 @@ void PXMMarketSocket::receivedQuotation(const std::string& body) {
         droppedMessages_.warn("quote dropped", "quote dropped: no symbol code");
         return;
     }
-    if (!arePrices(quote->a, quote->b)) {
-        droppedMessages_.warn("quote dropped", "quote of " + quote->s + " dropped: ask or bid is not a decimal number");
+    if (!areMarketPrices(quote->a, quote->b)) {
+        droppedMessages_.warn("quote dropped", "quote of " + quote->s +
+                                                   " dropped: ask or bid is no price above zero, or the ask is below the bid");
         return;
     }
     multiDelegate_.invoke(
@@ -144,8 +143,9 @@ void PXMMarketSocket::receivedRate(const std::string& body) {
         droppedMessages_.warn("rate dropped", "rate dropped: the body is no JSON object");
         return;
     }
-    if (rate->c.empty() || !arePrices(rate->a, rate->b)) {
-        droppedMessages_.warn("rate dropped", "rate dropped: no currency, or ask or bid is not a decimal number");
+    if (rate->c.empty() || !areMarketPrices(rate->a, rate->b)) {
+        droppedMessages_.warn("rate dropped",
+                              "rate dropped: no currency, ask or bid no rate above zero, or the ask below the bid");
         return;
     }
     multiDelegate_.invoke([&rate](PXMQuotationWebSocketDelegate& delegate) { delegate.socket_onReceivedLatestRate(*rate); });

@@ -19,10 +19,12 @@ class PXMMarketSocketTestAccess;
 // after another, synchronously on the main thread. The feed filters nothing:
 // each listener picks the symbols it shows.
 //
-// A message that is no JSON object, a quote without a symbol or with an ask or
-// bid that is not a decimal text (and a rate without a currency or with such
-// prices) is logged (the first few of each kind in full, then a count every
-// interval) and dropped: a wrong price must never reach a position.
+// A message that is no JSON object, a quote without a symbol or whose ask and
+// bid are no prices a market quotes (a decimal text without a sign or a bare
+// point, above zero, the ask not below the bid; QuotePrices::isMarketQuote),
+// and a rate without a currency or with such prices, is logged (the first few
+// of each kind in full, then a count every interval) and dropped: a wrong
+// price must never reach a position, and every screen keeps the last good one.
 //
 // Listeners are held weakly; a listener that is gone is skipped. Main thread only.
 class PXMMarketSocket : public std::enable_shared_from_this<PXMMarketSocket> {

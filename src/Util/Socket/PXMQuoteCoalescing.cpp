@@ -1,6 +1,7 @@
 #include "Util/Socket/PXMQuoteCoalescing.h"
 
 #include "Extension/NSString+Decimal.h"
+#include "Util/QuotePrices.h"
 
 #include "core/JsonParsing.h"
 #include "net/StompDecoder.h"
@@ -31,7 +32,7 @@ std::optional<net::WebSocketInbox::Mark> PXMQuoteCoalescing::markOf(const std::s
     const std::string* symbol = quoteTextMember(*body, "s");
     const std::string* ask = quoteTextMember(*body, "a");
     const std::string* bid = quoteTextMember(*body, "b");
-    if (!symbol || symbol->empty() || !ask || !bid || !plainDecimalValue(*ask) || !plainDecimalValue(*bid)) {
+    if (!symbol || symbol->empty() || !ask || !bid || !QuotePrices(*ask, *bid).isMarketQuote()) {
         return std::nullopt;
     }
     return net::WebSocketInbox::Mark{*subscription + "\n" + *symbol, *bid};

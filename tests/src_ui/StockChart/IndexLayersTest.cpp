@@ -284,7 +284,8 @@ TEST_F(IndexLayersTest, TitlesNameEachSeriesWithItsValue) {
     const auto ma = layer("MA", 1);
     const auto title = ma->attrStringWithIndex(0);
     ASSERT_TRUE(title.has_value());
-    EXPECT_TRUE(title->string().starts_with("   MA5:1.3   MA10:0.0   MA20:3.0")) << title->string();
+    // A series still warming up (fewer bars than its period) has no value yet.
+    EXPECT_TRUE(title->string().starts_with("   MA5:1.3   MA10:--   MA20:3.0")) << title->string();
     EXPECT_EQ(title->attributesAt(4).foregroundColor, ui::Color::rgb255(215, 161, 104));
     const auto mavol = layer("MAVOL", 1);
     mavol->setIndexTitleAttrDic(ui::TextAttributes{.foregroundColor = ui::Color::white()});
@@ -295,7 +296,8 @@ TEST_F(IndexLayersTest, TitlesNameEachSeriesWithItsValue) {
 // Price indicators read in the symbol's decimals, taken from the closes
 // (the longest, as the server drops trailing zeros); KDJ and RSI, which run
 // from 0 to 100, in two. The lower axis uses the same decimals. A value that
-// rounds to zero reads as zero, not as a negative zero.
+// rounds to zero reads as zero, not as a negative zero; a series without a
+// value for the bar (too few bars for its period) reads "--".
 TEST_F(IndexLayersTest, TitlesTakeTheSymbolsDecimalsOrTwoForOscillators) {
     struct Case {
         const char* name;
@@ -304,8 +306,8 @@ TEST_F(IndexLayersTest, TitlesTakeTheSymbolsDecimalsOrTwoForOscillators) {
         const char* title;
     };
     const Case cases[] = {
-        {"MA", "{{MA5 = 1.269276, MA10 = GAP}}", "1.26730", "   MA5:1.26928   MA10:0.00000   MA20:0.00000   MA40:0.00000"},
-        {"EMA", "{{EMA5 = 43210.5551}}", "43210.55", "   EMA5:43210.56   EMA10:0.00   EMA20:0.00   EMA40:0.00"},
+        {"MA", "{{MA5 = 1.269276, MA10 = GAP}}", "1.26730", "   MA5:1.26928   MA10:--   MA20:--   MA40:--"},
+        {"EMA", "{{EMA5 = 43210.5551}}", "43210.55", "   EMA5:43210.56   EMA10:--   EMA20:--   EMA40:--"},
         {"BOLL", "{{m = 151.23456, t = 152, b = 150}}", "151.234", "   M:151.235   T:152.000   B:150.000"},
         {"MACD", "{{DIFF = 0.00031234, DEA = -0.0002, STICK = 0.00022468}}", "1.0912",
          "   DIFF:0.0003   DEA:-0.0002   STICK:0.0002"},

@@ -222,20 +222,26 @@ TEST_F(KLineChartSnapshotTest, VolumeBarsIndicatorsAndCrosshairDraw) {
 
 // The candle chart draws the chosen main and lower indicators, each in its
 // own area and in its own line colours, and no colour of a line it does not
-// have there; with its layer off, none of them.
+// have there; with its layer off, none of them. MA and EMA, KDJ and RSI share
+// their colours: the title line over each area names what is drawn there.
 TEST_F(KLineChartSnapshotTest, TheChartDrawsEachIndicatorInItsArea) {
     struct Case {
         const char* main;
         const char* lower;
+        const char* mainTitle;
+        const char* lowerTitle;
         std::vector<ui::Color> mainLines;
         std::vector<ui::Color> mainAbsent;
         std::vector<ui::Color> lowerLines;
         std::vector<ui::Color> lowerAbsent;
     };
     const Case cases[] = {
-        {"MA", "MACD", {kLine0, kLine1, kLine2, kLine3}, {}, {kLine0, kLine1, kBarUp, kBarDown}, {kLine2, kLine3}},
-        {"EMA", "KDJ", {kLine0, kLine1, kLine2, kLine3}, {}, {kLine0, kLine1, kLine2}, {kLine3, kBarUp, kBarDown}},
-        {"BOLL", "RSI", {kLine0, kLine1, kLine2}, {kLine3}, {kLine0, kLine1, kLine2}, {kLine3, kBarUp, kBarDown}},
+        {"MA", "MACD", "   MA5:", "   DIFF:", {kLine0, kLine1, kLine2, kLine3}, {},
+         {kLine0, kLine1, kBarUp, kBarDown}, {kLine2, kLine3}},
+        {"EMA", "KDJ", "   EMA5:", "   K:", {kLine0, kLine1, kLine2, kLine3}, {},
+         {kLine0, kLine1, kLine2}, {kLine3, kBarUp, kBarDown}},
+        {"BOLL", "RSI", "   M:", "   RSI6:", {kLine0, kLine1, kLine2}, {kLine3},
+         {kLine0, kLine1, kLine2}, {kLine3, kBarUp, kBarDown}},
     };
     const auto records = fixedCandles();
     window->view()->setBackgroundColor(ui::Color::white());
@@ -261,6 +267,8 @@ TEST_F(KLineChartSnapshotTest, TheChartDrawsEachIndicatorInItsArea) {
 
         const auto picture = writtenPicture(std::string("kline_") + c.main + "_" + c.lower);
         ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(chart->lableKLineIndex()->text().starts_with(c.mainTitle)) << chart->lableKLineIndex()->text();
+        EXPECT_TRUE(chart->lableVolumIndex()->text().starts_with(c.lowerTitle)) << chart->lableVolumIndex()->text();
         expectColours(*picture, mainArea, c.mainLines, c.mainAbsent);
         expectColours(*picture, lowerArea, c.lowerLines, c.lowerAbsent);
 

@@ -1,5 +1,6 @@
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 
+#include "Business/Trade/DTO/PXMTradeDecimalText.h"
 #include "Extension/NSString+Decimal.h"
 #include "Util/Decimal.h"
 #include "Util/Quotation/PXMMarketUtil.h"
@@ -67,8 +68,10 @@ void PXMSymbolDTO::syncAsk(const std::optional<std::string>& newAsk, const std::
     syncAsk(newAsk, newBid, tradeOpen);
 }
 
-void PXMSymbolDTO::syncAsk(const std::optional<std::string>& newAsk, const std::optional<std::string>& newBid,
+void PXMSymbolDTO::syncAsk(const std::optional<std::string>& sentAsk, const std::optional<std::string>& sentBid,
                            bool newTradeOpen) {
+    const std::optional<std::string> newAsk = atDigits(sentAsk);
+    const std::optional<std::string> newBid = atDigits(sentBid);
     if (!u_max || PXMMarketUtil::compare(u_max, newBid) < 0) u_max = newBid;
     if (!u_min || PXMMarketUtil::compare(u_min, newBid) > 0) u_min = newBid;
     tradeOpen = newTradeOpen;
@@ -77,6 +80,11 @@ void PXMSymbolDTO::syncAsk(const std::optional<std::string>& newAsk, const std::
     ask = newAsk;
     bid = newBid;
     rebuildAttributedTexts();
+}
+
+std::optional<std::string> PXMSymbolDTO::atDigits(const std::optional<std::string>& price) const {
+    if (!price) return price;
+    return quotedPriceAtScale(*price, priceScale).value_or(*price);
 }
 
 void PXMSymbolDTO::rebuildAttributedTexts() {

@@ -49,7 +49,8 @@ struct PXMSymbolDTO : PXMBaseDTO {
     void syncAsk(const std::optional<std::string>& newAsk, const std::optional<std::string>& newBid);
     // The day range follows the bid; each side's mark compares the old price
     // with the new one (an empty price gives 0, an equal one keeps the mark);
-    // then the prices and both styled texts are replaced.
+    // then the prices and both styled texts are replaced. A price written
+    // past the symbol's digits (priceScale, when known) is kept at them.
     void syncAsk(const std::optional<std::string>& newAsk, const std::optional<std::string>& newBid,
                  bool newTradeOpen);
     // Takes the session flag, name, prices, marks and styled texts of another
@@ -80,4 +81,6 @@ protected:
 
 private:
     void rebuildAttributedTexts();
+    // A price at the symbol's digits when written past them (quotedPriceAtScale).
+    std::optional<std::string> atDigits(const std::optional<std::string>& price) const;
 };

@@ -27,7 +27,10 @@ void PXMMetaTraderPendingDTO::describeFields(Fields& fields) {
 }
 
 void PXMMetaTraderPendingDTO::didFinishDecoding() {
+    // The holdings answer may carry no current price (or a 0 for none): that
+    // price is not known yet, and must never show as 0.
     currentPrice = normalisedTradePrice(currentPrice);
+    if (!isAboveZeroDecimalText(currentPrice)) currentPrice.clear();
     for (std::string* amount :
          {&pendingPrice, &sl, &tp, &volume, &tickSize, &profitAskExchangeRate, &profitBidExchangeRate, &contractSize}) {
         *amount = tradeDecimalText(*amount);
@@ -42,9 +45,12 @@ void PXMMetaTraderPendingDTO::didFinishDecoding() {
 
 void PXMMetaTraderPendingDTO::syncAsk(const std::string& ask, const std::string& bid) {
     if (!plainDecimalValue(ask) || !plainDecimalValue(bid)) return;
-    const std::string& openingPrice = isBuy() ? ask : bid;
+    const std::string& sent = isBuy() ? ask : bid;
+    // A price written past the symbol's digits is shown at them.
+    const std::string openingPrice = quotedPriceAtScale(sent, priceScale).value_or(sent);
     if (openingPrice == currentPrice) return;
-    const int order = PXMMarketUtil::compare(openingPrice, currentPrice);
+    // The first price known is no move.
+    const int order = currentPrice.empty() ? 0 : PXMMarketUtil::compare(openingPrice, currentPrice);
     u_RiseType = order > 0 ? kRiseUp : (order < 0 ? kRiseDown : kRiseNone);
     currentPrice = openingPrice;
 }

@@ -18,6 +18,7 @@ struct PXMMetaTraderPendingDTO : PXMBaseDTO {
 
     std::string pendingPrice;  // kept as sent
     // The opening-side price; normalised on decode, replaced by every quote.
+    // Empty while not known: the holdings answer may carry none.
     std::string currentPrice;
     std::string direction;  // "BUY"; any other text is a sell
     double time = 0;        // placed at, milliseconds since 1970
@@ -46,9 +47,10 @@ struct PXMMetaTraderPendingDTO : PXMBaseDTO {
     bool isBuy() const { return direction == "BUY"; }
 
     // Re-prices from a quote of the order's symbol: the ask of a buy, the bid
-    // of a sell. The same text changes nothing; a new text sets the rise
-    // type by its value (none when only trailing zeros differ); a frame whose
-    // ask or bid is no decimal is left out.
+    // of a sell, at the symbol's digits when written past them. The same
+    // text changes nothing; a new text sets the rise type by its value (none
+    // when only trailing zeros differ, and none for the first price known);
+    // a frame whose ask or bid is no decimal is left out.
     void syncAsk(const std::string& ask, const std::string& bid);
     // New rates of the profit currency (both decimals, or the frame is left
     // out); nothing is worked out from them here.
@@ -57,8 +59,8 @@ struct PXMMetaTraderPendingDTO : PXMBaseDTO {
     void describeFields(Fields& fields) override;
 
 protected:
-    // Normalises currentPrice, writes the prices and levels at the symbol's
-    // digits, works out the stop level and starts with no rise, also for
-    // records from the cache.
+    // Normalises currentPrice (empty unless above zero), writes the prices
+    // and levels at the symbol's digits, works out the stop level and starts
+    // with no rise, also for records from the cache.
     void didFinishDecoding() override;
 };

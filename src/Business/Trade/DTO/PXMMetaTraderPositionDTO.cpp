@@ -158,10 +158,18 @@ void PXMMetaTraderPositionDTO::profitFromChange(const Decimal& change) {
 const std::string& PXMMetaTraderPositionDTO::u_priceChange() const {
     auto& text = figureTexts_.priceChange;
     if (!text) {
-        text = figures_.priceChange ? tradeDecimalAtScale(figures_.priceChange->toPlainString(), priceScale)
-                                    : std::string();
+        if (figures_.priceChange) {
+            const std::string change = figures_.priceChange->toPlainString();
+            text = tradeDecimalAtScale(quotedPriceAtScale(change, priceScale).value_or(change), priceScale);
+        } else {
+            text = std::string();
+        }
     }
     return *text;
+}
+
+std::string PXMMetaTraderPositionDTO::u_shownCurrentPrice() const {
+    return quotedPriceAtScale(currentPrice, priceScale).value_or(currentPrice);
 }
 
 const std::string& PXMMetaTraderPositionDTO::u_priceChangeRate() const {

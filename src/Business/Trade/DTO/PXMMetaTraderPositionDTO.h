@@ -63,14 +63,19 @@ struct PXMMetaTraderPositionDTO : PXMBaseDTO {
     // someone reads them, since a quote frame re-prices many positions and
     // only the few on screen are read. All three are empty until the
     // position is first worked out.
-    // currentPrice - openPrice, whatever the side, at the symbol's digits;
-    // empty without both prices.
+    // currentPrice - openPrice, whatever the side, at the symbol's digits
+    // (rounded to them when the feed wrote the price past them); empty
+    // without both prices.
     const std::string& u_priceChange() const;
     // u_priceChange / openPrice as percent text, "0.45%"; "--" without a
     // price change or with an opening price of 0.
     const std::string& u_priceChangeRate() const;
     // Profit before swap, commission taken off; empty until it could be worked out.
     const std::string& u_profitWithOutStorage() const;
+    // The current price as the screens show it: at the symbol's digits when
+    // the feed wrote it past them. Its profit is still worked out from the
+    // price as sent, as the broker books it.
+    std::string u_shownCurrentPrice() const;
 
     static constexpr const char* kNoFigure = "--";
 

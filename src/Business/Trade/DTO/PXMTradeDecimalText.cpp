@@ -45,3 +45,11 @@ std::string normalisedTradePrice(const std::string& text) {
     if (text.empty()) return "0";
     return trimmedDecimalText(tradeDecimalText(text)).value_or("");
 }
+
+std::optional<std::string> quotedPriceAtScale(std::string_view text, int64_t scale) {
+    if (scale <= 0 || scale > Decimal::kMaxDigits || decimalsOfText(text) <= scale) return std::nullopt;
+    const std::optional<Decimal> value = plainDecimalValue(text);
+    if (!value) return std::nullopt;
+    const int places = static_cast<int>(scale);
+    return value->rounded(places, Decimal::RoundingMode::Plain).toFixedString(places);
+}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // How the trade records take the decimal texts the server sends. A field
 // that arrived as something other than a decimal (a word, an object, a
@@ -30,3 +32,12 @@ std::string tradePriceAtScale(const std::string& text, int64_t scale);
 // 0 gives 0.00000), one with as many or more keeps every digit, and any other
 // text, or a scale beyond what a decimal holds, stays as it is.
 std::string tradeDecimalAtScale(const std::string& text, int64_t scale);
+
+// A quoted price written with more decimals than the symbol's digits (a
+// number printed with its binary noise, 1.0845999999999999999 at 5) at
+// those digits, to the nearest, a tie away from zero: 1.08460. Nothing for
+// a price within its digits, for a text that is no plain decimal, or for a
+// scale no symbol is quoted at: such a price stays as it came. A scale of 0
+// rounds nothing either: it is also what a record holds whose digits the
+// server left out, and a price must never lose its decimals to that.
+std::optional<std::string> quotedPriceAtScale(std::string_view text, int64_t scale);

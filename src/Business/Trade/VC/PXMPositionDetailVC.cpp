@@ -202,7 +202,11 @@ void PXMPositionDetailVC::p_onCloseAction() {
                 if (const auto navigation = self.navigationController()) navigation->popViewController(true);
                 return;
             }
+            // The profit shown beside the lots left is theirs at once, not
+            // the whole position's until the next quote.
             self.positionModel_->volume = left.toPlainString();
+            self.positionModel_->calcute();
+            self.detailPriceView_->setPositionModel(self.positionModel_);
             self.tableView()->reloadData();
         }));
 }

@@ -26,6 +26,12 @@
 #include <cstring>
 #include <functional>
 
+namespace {
+
+constexpr const char* kNoValue = "--";
+
+}  // namespace
+
 const ui::Color BaseIndexLayer::kBarUpColor = ui::Color::rgb255(234, 82, 83);
 const ui::Color BaseIndexLayer::kBarDownColor = ui::Color::rgb255(77, 166, 73);
 
@@ -262,8 +268,11 @@ std::optional<ui::AttributedString> BaseIndexLayer::valueTitleWithIndex(int64_t 
     for (const std::string& key : paramTitles_) {
         std::string shownKey = key;
         if (upperCaseKeys) std::transform(shownKey.begin(), shownKey.end(), shownKey.begin(), ::toupper);
+        // A series still short of its period (too few bars) has no value for
+        // the bar yet: none is shown rather than a 0.
         const auto value = row.find(key);
-        const std::string number = valueText(value == row.end() ? 0.0 : value->second, valueDecimals());
+        const bool known = value != row.end() && value->second != kChartGapMarker;
+        const std::string number = known ? valueText(value->second, valueDecimals()) : std::string(kNoValue);
         const auto color = colorKeys_.find(key);
         title.append(ui::AttributedString("   " + shownKey + ":" + number,
                                           ui::TextAttributes{.foregroundColor = color == colorKeys_.end()

@@ -135,8 +135,9 @@ protected:
     // Whether the values are in the symbol's price (MA, EMA, BOLL, MACD).
     virtual bool valuesArePrices() const { return true; }
 
-    // "   KEY:value" per title key in its colour, in valueDecimals(); none
-    // for an index outside the rows.
+    // "   KEY:value" per title key in its colour, in valueDecimals(), and
+    // "--" for a key without a value at the index (the gap marker of a
+    // series still short of its period); none for an index outside the rows.
     std::optional<ui::AttributedString> valueTitleWithIndex(int64_t index, bool upperCaseKeys) const;
 
     Param param_;

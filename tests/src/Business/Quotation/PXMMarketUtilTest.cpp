@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -136,6 +138,11 @@ TEST(PXMMarketUtilTest, MoneyAndPercentTexts) {
         {"2.355", "$2.36", "2.36 USD", "235.50%"},
         {"1234567.891", "$1,234,567.89", "1,234,567.89 USD", "123456789.10%"},
         {"0", "$0.00", "0 USD", "0.00%"},
+        // An amount that rounds to zero is shown as the zero it reads, without a minus.
+        {"-0.004", "$0.00", "0 USD", "-0.40%"},
+        {"-0.005", "$0.00", "0 USD", "-0.50%"},
+        {"0.004", "$0.00", "0 USD", "0.40%"},
+        {"-0.006", "-$0.01", "-0.01 USD", "-0.60%"},
         // Nothing to show is not a zero.
         {"", "--", "--", ""},
         {std::nullopt, "--", "--", ""},
@@ -178,6 +185,20 @@ TEST(PXMMarketUtilTest, ColoursFollowSidesAndSigns) {
         EXPECT_EQ(PXMMarketUtil::currencyColor(amount, other), colour) << amount.value_or("(none)");
     }
     EXPECT_EQ(PXMMarketUtil::currencyColor(std::string("0")), theme.titleColor);
+    // Money takes the colour of the amount its text shows: a cent's fraction is none.
+    const std::tuple<Text, int, ui::Color> money[] = {
+        {"-0.01", -1, theme.decreasePriceColor}, {"-0.006", -1, theme.decreasePriceColor},
+        {"-0.005", 0, other},                    {"-0.004", 0, other},
+        {"0.004", 0, other},                     {"0.0051", 1, theme.increasePriceColor},
+        {"0", 0, other},                         {"", 0, other},
+        {"abc", 0, other},                       {std::nullopt, 0, other},
+    };
+    for (const auto& [amount, sign, colour] : money) {
+        SCOPED_TRACE(amount.value_or("(none)"));
+        EXPECT_EQ(PXMMarketUtil::moneySign(amount), sign);
+        EXPECT_EQ(PXMMarketUtil::moneyColor(amount, other), colour);
+    }
+    EXPECT_EQ(PXMMarketUtil::moneyColor(std::string("-0.001")), theme.titleColor);
 }
 
 struct StopCase {

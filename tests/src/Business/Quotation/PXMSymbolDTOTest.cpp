@@ -117,6 +117,24 @@ TEST(PXMSymbolDTOTest, StyledTextsTakeTheSidesColours) {
     PXMMarketPreferencesManager::shared().restore();
 }
 
+// A quote written out past the symbol's digits is kept, and shown, at them;
+// a symbol whose digits are not known keeps the quote as sent.
+TEST(PXMSymbolDTOTest, AQuoteLongerThanTheDigitsIsKeptAtThem) {
+    PXMSymbolDTO symbol;
+    symbol.priceScale = 5;
+    symbol.syncAsk("1.0847000000000000444089209850062616169", "1.0845999999999999999999999999999999999");
+    EXPECT_EQ(symbol.ask, "1.08470");
+    EXPECT_EQ(symbol.bid, "1.08460");
+    EXPECT_EQ(symbol.u_max, "1.08460");
+    ASSERT_TRUE(symbol.bidAttr.has_value());
+    EXPECT_EQ(symbol.bidAttr->string(), "1.08460");
+    symbol.syncAsk("1.08471", "1.08461");
+    EXPECT_EQ(symbol.bid, "1.08461") << "a quote within the digits stays as sent";
+    PXMSymbolDTO undigited;
+    undigited.syncAsk("1.08470001", "1.08460001");
+    EXPECT_EQ(undigited.bid, "1.08460001");
+}
+
 TEST(PXMSymbolDTOTest, FillingFromJSON) {
     const PXMSymbolDTO bare = symbolWithJSON(R"({"symbolCode":"EURUSD","description":"Euro","ask":"1.1","h":"1.2",
                                                  "l":"1.0"})");

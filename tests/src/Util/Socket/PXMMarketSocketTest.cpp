@@ -3,6 +3,8 @@
 #include "support/PXMMarketSocketTestAccess.h"
 #include "support/QuoteListenerLog.h"
 
+#include "core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -64,12 +66,21 @@ TEST_P(PXMMarketSocketBodyCases, DecodesOrDropsTheMessage) {
     std::vector<std::string> log;
     const auto listener = std::make_shared<QuoteListenerLog>("L", log);
     feed->addDelegate(listener);
+    std::vector<std::string> warnings;
+    core::Log::setSink([&warnings](core::LogLevel level, std::string_view tag, std::string_view) {
+        if (level == core::LogLevel::Warning) warnings.emplace_back(tag);
+    });
     if (GetParam().rate) {
         PXMMarketSocketTestAccess::receiveRate(*feed, GetParam().body);
     } else {
         PXMMarketSocketTestAccess::receiveQuotation(*feed, GetParam().body);
     }
+    core::Log::setSink({});
     EXPECT_EQ(log, GetParam().heard);
+    // A message dropped is told (and counted) once; one passed on is not.
+    const std::vector<std::string> told =
+        GetParam().heard.empty() ? std::vector<std::string>{"market-socket"} : std::vector<std::string>{};
+    EXPECT_EQ(warnings, told);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,12 +105,31 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"s":"EURUSD","a":"1.1","b":")" + std::string(196, '6') + R"(0.0"})", {}},
         BodyCase{"AskLargeButHeld", false, R"({"s":"US30","a":")" + std::string(100, '9') + R"(","b":"1"})",
                  {"L quote US30 " + std::string(100, '9') + "/1 @0"}},
+        // No market quotes a price of zero or below, with a sign or a bare
+        // point, or an ask below its bid: such a quote would value every
+        // position on the symbol at it.
+        BodyCase{"AskEqualToBid", false, R"({"s":"EURUSD","a":"1.08000","b":"1.08000"})",
+                 {"L quote EURUSD 1.08000/1.08000 @0"}},
+        BodyCase{"PricesNegative", false, R"({"s":"EURUSD","a":"-1.07990","b":"-1.08000"})", {}},
+        BodyCase{"BidNegative", false, R"({"s":"EURUSD","a":"1.07990","b":"-1.08000"})", {}},
+        BodyCase{"PricesZero", false, R"({"s":"EURUSD","a":"0","b":"0.00000"})", {}},
+        BodyCase{"AskZero", false, R"({"s":"EURUSD","a":"0.0","b":"1.08000"})", {}},
+        BodyCase{"BidWithoutLeadingDigit", false, R"({"s":"EURUSD","a":"1.08010","b":".5"})", {}},
+        BodyCase{"AskWithPlusSign", false, R"({"s":"EURUSD","a":"+1.0846","b":"1.0845"})", {}},
+        BodyCase{"BidEndingInPoint", false, R"({"s":"US30","a":"38925.2","b":"38923."})", {}},
+        BodyCase{"AskBelowBid", false, R"({"s":"EURUSD","a":"1.08000","b":"1.08010"})", {}},
+        BodyCase{"AskBelowBidByOneInTheLastOfManyDigits", false,
+                 R"({"s":"EURUSD","a":"1.0800000000000000000000000000000000000","b":"1.0800000000000000000000000000000000001"})",
+                 {}},
         BodyCase{"Rate", true, R"({"c":"JPY","a":"0.00662","b":"0.00661"})", {"L rate JPY 0.00662/0.00661"}},
         BodyCase{"RateWithoutCurrency", true, R"({"a":"0.00662","b":"0.00661"})", {}},
         BodyCase{"RateNotDecimal", true, R"({"c":"JPY","a":"","b":"0.00661"})", {}},
         BodyCase{"RateTooLargeToHold", true,
                  R"({"c":"JPY","a":"0.00662","b":")" + std::string(197, '6') + R"("})", {}},
-        BodyCase{"RateNotAnObject", true, R"("JPY")", {}}),
+        BodyCase{"RateNotAnObject", true, R"("JPY")", {}},
+        BodyCase{"RateZero", true, R"({"c":"JPY","a":"0.00662","b":"0"})", {}},
+        BodyCase{"RateNegative", true, R"({"c":"JPY","a":"-0.00661","b":"-0.00662"})", {}},
+        BodyCase{"RateAskBelowBid", true, R"({"c":"JPY","a":"0.00660","b":"0.00661"})", {}}),
     [](const ::testing::TestParamInfo<BodyCase>& each) { return std::string(each.param.name); });
 
 // A listener that hears only quotes.

@@ -284,6 +284,13 @@ TEST_F(PXMTradeHistoryRowsTest, ClosedRowProfitTextAndColour) {
     even->profit = "0";
     cell->setClosePositionModel(even);
     EXPECT_EQ(cell->profitLabel()->textColor(), theme.increasePriceColor);
+    // A loss that rounds to nothing shows as the zero it reads: no minus, the zero's colour.
+    auto tiny = historyRowsDeal(3, "TP", false);
+    tiny->profit = "-0.003";
+    tiny->storage = "0";
+    cell->setClosePositionModel(tiny);
+    EXPECT_EQ(cell->profitLabel()->text(), "$0.00");
+    EXPECT_EQ(cell->profitLabel()->textColor(), theme.increasePriceColor);
 }
 
 std::shared_ptr<PXMMetaTraderClosePositionDetailDTO> historyRowsDetail(const char* profit, const char* commission,

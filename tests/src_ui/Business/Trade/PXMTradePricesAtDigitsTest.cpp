@@ -186,4 +186,59 @@ TEST_F(PXMTradePricesAtDigitsTest, PendingOrdersAndClosedDealsShowTheirPricesAtT
     }
 }
 
+// A feed price written out longer than the symbol quotes (a number printed
+// with all its binary digits) reads at the symbol's digits, whole, in every
+// row that shows it, and the change follows the price shown.
+TEST_F(PXMTradePricesAtDigitsTest, AFeedPriceLongerThanTheDigitsReadsAtThem) {
+    const Digits& eurusd = kDigits[3];
+    const std::string longAsk = "1.0847000000000000444089209850062616169";
+    const std::string longBid = "1.0845999999999999999999999999999999999";
+
+    const auto position = heldPosition(eurusd);
+    position->syncAsk(longAsk, longBid);
+    EXPECT_EQ(position->currentPrice, longBid) << "its profit counts from the price as sent, as the broker's does";
+    EXPECT_EQ(position->u_shownCurrentPrice(), "1.08460");
+    EXPECT_EQ(position->u_priceChange(), "0.00250");
+    const auto tradeRow = row<PXMPositionListTVCL>();
+    tradeRow->setPositionModel(position);
+    show(tradeRow, PXMPositionListTVCL::kRowHeight);
+    EXPECT_TRUE(showsWhole("1.08210 " + kArrow + " 1.08460")) << "the Trade tab's row";
+    EXPECT_TRUE(showsWhole("0.00250" + kArrow)) << "the Trade tab's change";
+
+    const auto positionPanelRow = row<PXMQuotationDetailPositionListCell>();
+    positionPanelRow->setModel(position);
+    show(positionPanelRow, 100);
+    EXPECT_TRUE(showsWhole("1.08210 " + kArrow + " 1.08460")) << "the quote detail's positions panel";
+
+    const auto detail = PXMPositionDetailPriceVW::create({0, 0, 375, PXMPositionDetailPriceVW::kHeight});
+    detail->setPositionModel(position);
+    show(detail, PXMPositionDetailPriceVW::kHeight);
+    EXPECT_TRUE(showsWhole("1.08460")) << "the position detail";
+
+    const auto order = waitingOrder(eurusd);
+    order->syncAsk(longAsk, longBid);
+    EXPECT_EQ(order->currentPrice, "1.08470") << "a buy order waits at the ask";
+    const auto panelRow = row<PXMQuotationDetailPendingListCell>();
+    panelRow->setModel(order);
+    show(panelRow, 100);
+    EXPECT_TRUE(showsWhole("1.08470")) << "the quote detail's pending row";
+}
+
+// A pending order whose current price has not come yet shows none, never 0.
+TEST_F(PXMTradePricesAtDigitsTest, APendingOrderWithoutAPriceShowsNone) {
+    Json json = priced(kDigits[3]);
+    json.update({{"orderId", 7200003}, {"pendingPrice", "1.08000"}, {"currentPrice", ""}, {"type", "BUY_LIMIT"}});
+    const auto order = decoded<PXMMetaTraderPendingDTO>(json);
+
+    const auto panelRow = row<PXMQuotationDetailPendingListCell>();
+    panelRow->setModel(order);
+    show(panelRow, 100);
+    EXPECT_EQ(panelRow->currentPriceView()->titleLabel()->text(), "--") << "the quote detail's pending row";
+
+    const auto pendingRow = row<PXMPendingListTVCL>();
+    pendingRow->setPendingModel(order);
+    show(pendingRow, PXMPendingListTVCL::kRowHeight);
+    EXPECT_EQ(pendingRow->currentPriceView()->titleLabel()->text(), "--") << "the pending order's row";
+}
+
 }  // namespace

@@ -131,6 +131,8 @@ TEST_F(PXMTradeTabTest, RowRendersProfitColourRateAndLevels) {
     const Case cases[] = {
         {"-0.01", "200", false, "-0.01%"},
         {"0", "200", true, "+0.00%"},
+        // A loss too small to show reads $0.00, as a zero does.
+        {"-0.004", "200", true, "+0.00%"},
         {"0.01", "200", true, "+0.01%"},
         {"25", "200", true, "+12.50%"},
         {"25", "0", true, ""},
@@ -148,6 +150,7 @@ TEST_F(PXMTradeTabTest, RowRendersProfitColourRateAndLevels) {
         EXPECT_EQ(cell->profitLabel()->textColor(), expected);
         EXPECT_EQ(cell->profitPercentLabel()->textColor(), expected);
         EXPECT_EQ(cell->profitPercentLabel()->text(), each.rate);
+        if (*each.profit) EXPECT_EQ(cell->profitLabel()->text().starts_with('-'), !each.gain) << cell->profitLabel()->text();
     }
     // Figures the server left out show as "--".
     auto bare = position(2, false, false);

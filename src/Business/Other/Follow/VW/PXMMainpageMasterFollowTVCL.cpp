@@ -142,7 +142,7 @@ void PXMMainpageMasterFollowTVCL::setModel(const std::shared_ptr<PXMMasterFollow
 
 void PXMMainpageMasterFollowTVCL::showProfit() {
     const std::string& figure = model_->alreadyCloseAll ? model_->totalCloseProfit : model_->profit;
-    profitL_->setTextColor(PXMMarketUtil::currencyColor(figure));
+    profitL_->setTextColor(PXMMarketUtil::moneyColor(figure));
     std::string text = masterSignedMoneyText(figure);
     // Most quotes move the profit by less than a cent: the text, and so its
     // width, stays, and nothing is measured.

@@ -53,7 +53,7 @@ void PXMMasterOrderCL::showOrder(const std::shared_ptr<PXMMasterFollowListDTO>& 
 void PXMMasterOrderCL::showProfit(const std::string& figure) {
     const std::string text = masterSignedMoneyText(figure);
     // A loss shows in the fall colour, as every profit of the app does.
-    profitL_->setTextColor(PXMMarketUtil::currencyColor(figure));
+    profitL_->setTextColor(PXMMarketUtil::moneyColor(figure));
     if (text == profitL_->text()) return;
     profitL_->setText(text);
     setNeedsLayout();

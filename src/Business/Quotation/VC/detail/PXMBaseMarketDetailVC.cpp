@@ -22,6 +22,7 @@
 #include "StockChart/DTO/KLineDataDTO.h"
 #include "Util/PXMDispatchGroup.h"
 #include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/QuotePrices.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
 #include "Util/Socket/PXMMarketSocket.h"
 #include "core/RunLoop.h"
@@ -159,6 +160,7 @@ void PXMBaseMarketDetailVC::applyCachedSymbolInfo() {
             holdingAndPendingModel_ = std::make_shared<PXMSymbolHoldingAndPendingDTO>(std::move(*holdings));
             symbolDetailNewModel_->u_tradingHoldPositionList = holdingAndPendingModel_->holding;
             symbolDetailNewModel_->u_tradingPendingList = holdingAndPendingModel_->pending;
+            priceUnknownPendingOrders();
         }
     }
     onSymbolInfoChanged();
@@ -213,6 +215,21 @@ void PXMBaseMarketDetailVC::getMTSymbolInfoWithLoading(bool loading, Block compl
     });
 }
 
+bool PXMBaseMarketDetailVC::priceUnknownPendingOrders() {
+    if (!symbolDetailNewModel_ || symbolDetailNewModel_->symbolCode != symbolModel_->symbolCode) return false;
+    const std::string ask = symbolModel_->ask.value_or("");
+    const std::string bid = symbolModel_->bid.value_or("");
+    // The page's price may come from an answer, not the feed: only a market's own.
+    if (!QuotePrices(ask, bid).isMarketQuote()) return false;
+    bool priced = false;
+    for (auto& order : symbolDetailNewModel_->u_tradingPendingList) {
+        if (!order.currentPrice.empty() || order.symbol != symbolModel_->symbolCode) continue;
+        order.syncAsk(ask, bid);
+        priced = priced || !order.currentPrice.empty();
+    }
+    return priced;
+}
+
 void PXMBaseMarketDetailVC::detailArrived(const PXMResponseResult& result, const std::string& code) {
     // An answer for a symbol no longer shown must not land on the new one.
     if (symbolModel_->symbolCode != code) return;
@@ -245,6 +262,7 @@ void PXMBaseMarketDetailVC::symbolInfoArrived(const std::string& code, bool load
             holdingAndPendingModel_ ? holdingAndPendingModel_->holding : std::vector<PXMMetaTraderPositionDTO>{};
         symbolDetailNewModel_->u_tradingPendingList =
             holdingAndPendingModel_ ? holdingAndPendingModel_->pending : std::vector<PXMMetaTraderPendingDTO>{};
+        priceUnknownPendingOrders();
     }
     --symbolInfoInFlight_;
     stopPageLoading();

@@ -121,6 +121,10 @@ protected:
     // Whether the screen itself says that the broker refuses the symbol, so
     // that the refused price's message is not told a second time.
     virtual bool showsSymbolRefusal() const { return false; }
+    // Gives the symbol's pending orders whose current price is not known yet
+    // (the holdings answer carries none) the price the page shows, the ask
+    // of a buy and the bid of a sell; answers whether any took it.
+    bool priceUnknownPendingOrders();
 
 private:
     friend class PXMBaseMarketDetailVCTestAccess;

@@ -276,6 +276,8 @@ void PXMMarketDetailVC::onSymbolAskBidDidChanged() {
     const auto page = weakSuperVC.lock();
     if (!page) return;
     page->handleHeader();
+    // Pending orders that came without a price show the page's once it has one.
+    if (priceUnknownPendingOrders()) page->updatePosition();
     if (page->operationView()) page->operationView()->updateSymbol(symbolModel());
     if (page->vipView()) {
         const auto& detail = symbolDetailNewModel();

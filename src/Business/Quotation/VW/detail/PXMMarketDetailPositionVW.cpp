@@ -161,9 +161,9 @@ void PXMMarketDetailPositionVW::updateModel(std::shared_ptr<PXMSymbolDetailNewDT
     topLabel_->setText(symbolCode_ + " (" + std::to_string(positions.size() + pending.size()) + ")");
     const std::string profit = model_->u_profit();
     topPriceLabel_->setText(PXMMarketUtil::currencyString(profit));
-    topPriceLabel_->setTextColor(PXMMarketUtil::currencyColor(profit));
-    const int order = PXMMarketUtil::compare(profit, "0");
-    setType(order > 0 ? 1 : (order < 0 && PXMMarketUtil::compare(profit, "") > 0 ? 2 : 0));
+    topPriceLabel_->setTextColor(PXMMarketUtil::moneyColor(profit));
+    const int sign = PXMMarketUtil::moneySign(profit);
+    setType(sign > 0 ? 1 : (sign < 0 ? 2 : 0));
     segment_->setTitle(tabTitle("Trade_Position", positions.size()), kPositionsTab);
     segment_->setTitle(tabTitle("Trade_Pending", pending.size()), kPendingTab);
     table_->reloadData();

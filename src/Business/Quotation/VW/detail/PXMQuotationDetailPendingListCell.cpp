@@ -26,6 +26,9 @@ std::shared_ptr<PXMTitleValueNewView> pendingPriceBlock(const char* captionKey) 
     return block;
 }
 
+// A price not known yet (none came with the order, no quote since) shows as "--".
+std::string shownPrice(const std::string& price) { return price.empty() ? std::string("--") : price; }
+
 }  // namespace
 
 void PXMQuotationDetailPendingListCell::pxm_initUI() {
@@ -60,8 +63,7 @@ void PXMQuotationDetailPendingListCell::setModel(std::shared_ptr<PXMMetaTraderPe
     if (!model_) return;
     const PXMMetaTraderPendingDTO& order = *model_;
     PXMQuotationDetailOrderHeader::show(*titleLabel_, *sideLabel_, order.symbol, order.volume, order.direction);
-    pendingPriceView_->titleLabel()->setText(order.pendingPrice);
-    currentPriceView_->titleLabel()->setText(order.currentPrice);
+    pendingPriceView_->titleLabel()->setText(shownPrice(order.pendingPrice));
+    currentPriceView_->titleLabel()->setText(shownPrice(order.currentPrice));
     currentPriceView_->titleLabel()->setTextColor(PXMMarketUtil::colorWithRise(order.u_RiseType));
-
 }

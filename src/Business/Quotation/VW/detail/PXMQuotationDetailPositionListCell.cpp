@@ -59,11 +59,12 @@ void PXMQuotationDetailPositionListCell::setModel(std::shared_ptr<PXMMetaTraderP
     ui::AttributedString line(position.openPrice + " ");
     line.append(ui::AttributedString::attachment(
         ui::TextAttachment::image(ui::Image::named("icon_trade_arrow_right"), ui::Rect(0, -2, 15, 15))));
-    line.append(ui::AttributedString(" " + position.currentPrice, ui::TextAttributes{.foregroundColor = moveColor}));
+    line.append(ui::AttributedString(" " + position.u_shownCurrentPrice(),
+                                     ui::TextAttributes{.foregroundColor = moveColor}));
     priceLabel_->setAttributedText(line);
 
     profitLabel_->setText(PXMMarketUtil::currencyString(position.profit));
     // An empty or unreadable profit reads as 0: the rise colour.
-    const bool loss = PXMMarketUtil::compare(position.profit, "0") < 0 && PXMMarketUtil::compare(position.profit, "") > 0;
+    const bool loss = PXMMarketUtil::moneySign(position.profit) < 0;
     profitLabel_->setTextColor(loss ? theme.decreasePriceColor : theme.increasePriceColor);
 }

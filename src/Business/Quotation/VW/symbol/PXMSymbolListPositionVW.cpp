@@ -122,7 +122,7 @@ void PXMSymbolListPositionVW::setModel(std::shared_ptr<PXMSymbolDTO> model) {
         if (next && isPlainDecimalText(*next)) sum = *next;
     }
     profitLabel_->setText(PXMMarketUtil::currencyString(sum));
-    profitLabel_->setTextColor(PXMMarketUtil::currencyColor(sum));
+    profitLabel_->setTextColor(PXMMarketUtil::moneyColor(sum));
 }
 
 void PXMSymbolListPositionVW::p_toggle() {

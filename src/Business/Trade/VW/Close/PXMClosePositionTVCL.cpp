@@ -3,7 +3,6 @@
 #include "Business/Common/View/PXMLabel.h"
 #include "Business/Quotation/Manager/PXMCommonSymbolListManager.h"
 #include "Business/Trade/DTO/PXMMetaTraderClosePositionDTO.h"
-#include "Extension/NSString+Decimal.h"
 #include "Extension/UIView+Common.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
@@ -96,8 +95,8 @@ void PXMClosePositionTVCL::setClosePositionModel(
     sideLabel_->setBackgroundColor(side.withAlpha(0.1));
     profitLabel_->setText(PXMMarketUtil::currencyString(deal.u_profit()));
     // The colour tells the deal's own result, before swap; no profit counts as 0.
-    profitLabel_->setTextColor(decimalOrZero(deal.profit).isNegative() ? theme.decreasePriceColor
-                                                                       : theme.increasePriceColor);
+    profitLabel_->setTextColor(PXMMarketUtil::moneySign(deal.profit) < 0 ? theme.decreasePriceColor
+                                                                         : theme.increasePriceColor);
     setNeedsLayout();
 }
 

@@ -79,7 +79,7 @@ void PXMPositionCloseVW::p_updateInfoLabel() {
     const auto& record = *positionModel_;
     infoLabel_->setText(stringWithFormat(BundleEx::localized("Position_Close_Move"),
                                          {PXMMarketUtil::oppositeSideStringWithDirection(record.direction),
-                                          record.symbol, record.openPrice, record.currentPrice}));
+                                          record.symbol, record.openPrice, record.u_shownCurrentPrice()}));
     updateProfitCell();
 }
 
@@ -99,7 +99,7 @@ void PXMPositionCloseVW::updateProfitCell() {
     const auto& value = profitCell_->detailTextLabel();
     const std::string profit = chosenProfit();
     value->setText(PXMMarketUtil::currencyString(profit));
-    value->setTextColor(PXMMarketUtil::currencyColor(profit));
+    value->setTextColor(PXMMarketUtil::moneyColor(profit));
     value->setFont(ui::Font::system(12, ui::FontWeight::bold));
 }
 

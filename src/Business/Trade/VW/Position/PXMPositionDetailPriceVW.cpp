@@ -91,6 +91,6 @@ void PXMPositionDetailPriceVW::setPositionModel(const std::shared_ptr<PXMMetaTra
         !change.isZero() && !change.isNegative() ? theme.increasePriceColor : theme.decreasePriceColor;
     riseLabel_->setTextColor(color);
     openLabel_->setTextColor(color);
-    openLabel_->setText(position->currentPrice);
+    openLabel_->setText(position->u_shownCurrentPrice());
     setNeedsLayout();
 }

@@ -3,7 +3,6 @@
 #include "Business/Common/TitleValue/PXMTTitleValueVW.h"
 #include "Business/Trade/DTO/PXMMetaTraderClosePositionDetailDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
-#include "Extension/NSString+Decimal.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Quotation/PXMMarketUtil.h"
@@ -105,8 +104,7 @@ void PXMPositionDetailProfitCL::showAmounts(const std::string& beforeSwap, const
     swapView_->titleLabel()->setText(PXMMarketUtil::currencyString(swap));
     commissionView_->titleLabel()->setText(PXMMarketUtil::currencyString(commission));
     profitLabel_->setText(PXMMarketUtil::currencyString(total));
-    // Read as a decimal: only a gain takes the rise colour.
-    const auto value = plainDecimalValue(total);
-    const bool gain = value && !value->isZero() && !value->isNegative();
+    // As shown: only a gain of a cent or more takes the rise colour.
+    const bool gain = PXMMarketUtil::moneySign(total) > 0;
     profitLabel_->setTextColor(gain ? theme.increasePriceColor : theme.decreasePriceColor);
 }

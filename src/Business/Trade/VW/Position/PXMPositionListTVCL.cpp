@@ -231,8 +231,10 @@ void PXMPositionListTVCL::renderProfit() {
     const auto& record = *positionModel_;
     profitLabel_->setText(PXMMarketUtil::currencyString(record.profit));
     profitPercentLabel_->setText(profitPercentText(record.profit, record.margin));
-    // An empty or unreadable profit counts as 0, in the rise colour.
-    const ui::Color profit = record.profitAmount().isNegative() ? theme.decreasePriceColor : theme.increasePriceColor;
+    // An empty or unreadable profit counts as 0, in the rise colour, and so
+    // does one that shows as $0.00.
+    const ui::Color profit = PXMMarketUtil::moneySign(record.profitAmount()) < 0 ? theme.decreasePriceColor
+                                                                                 : theme.increasePriceColor;
     profitLabel_->setTextColor(profit);
     profitPercentLabel_->setTextColor(profit);
 }
@@ -250,7 +252,7 @@ void PXMPositionListTVCL::renderPrices() {
         arrow = "icon_trade_arrow_down";
     }
     ui::AttributedString price = openPriceText();
-    price.append(ui::AttributedString(" " + figure(record.currentPrice), {.foregroundColor = compare}));
+    price.append(ui::AttributedString(" " + figure(record.u_shownCurrentPrice()), {.foregroundColor = compare}));
     priceLabel_->setAttributedText(std::move(price));
     ui::AttributedString change(figure(record.u_priceChange()), {.foregroundColor = compare});
     if (arrow) change.append(changeArrowText(arrow, compare));

@@ -91,7 +91,8 @@ void PXMPositionPreferencesVW::updateLimitCell(PXMMarketStopLossTVCL& cell, bool
 }
 
 void PXMPositionPreferencesVW::updatePriceCell() {
-    if (priceCell_ && positionModel_) priceCell_->updateOpenPrice(positionModel_->openPrice, positionModel_->currentPrice);
+    if (!priceCell_ || !positionModel_) return;
+    priceCell_->updateOpenPrice(positionModel_->openPrice, positionModel_->u_shownCurrentPrice());
 }
 
 void PXMPositionPreferencesVW::onMTAccountManagerPositionChanged(const Position& position) {

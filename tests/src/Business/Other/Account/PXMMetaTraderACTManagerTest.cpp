@@ -297,6 +297,28 @@ TEST_F(PXMMetaTraderACTManagerQuoteTest, TheServiceHearsTheProcessWideQuoteFeed)
                                                  "capital " + equity}));
 }
 
+// A feed that sends a price no market quotes (below or at zero, crossed) must
+// not value the positions at it: they, the equity and the margin level keep
+// the last good quote, and no screen is told of a change.
+TEST_F(PXMMetaTraderACTManagerQuoteTest, ImpossibleQuotesOfTheFeedLeaveTheLastGoodOne) {
+    auto& feed = PXMMarketSocket::sharedInstance();
+    PXMMarketSocketTestAccess::receiveQuotation(feed, R"({"s":"EURUSD","t":1,"a":"1.25","b":"1.24"})");
+    const std::string equity = service().capitalModel()->equity.value_or("");
+    const std::string marginLevel = service().capitalModel()->marginLevel.value_or("");
+    heard();
+    for (const char* body : {R"({"s":"EURUSD","t":2,"a":"-1.07990","b":"-1.08000"})",
+                             R"({"s":"EURUSD","t":3,"a":"0","b":"0"})", R"({"s":"EURUSD","t":4,"a":".5","b":".5"})",
+                             R"({"s":"EURUSD","t":5,"a":"1.20","b":"1.30"})"}) {
+        SCOPED_TRACE(body);
+        PXMMarketSocketTestAccess::receiveQuotation(feed, body);
+        EXPECT_EQ((*service().positionArray())[0]->currentPrice, "1.24");
+        EXPECT_EQ((*service().positionArray())[2]->currentPrice, "1.25");
+        EXPECT_EQ(service().capitalModel()->equity.value_or(""), equity);
+        EXPECT_EQ(service().capitalModel()->marginLevel.value_or(""), marginLevel);
+        EXPECT_TRUE(heard().empty());
+    }
+}
+
 TEST_F(PXMMetaTraderACTManagerQuoteTest, ARateRepricesThePositionsProfitingInItsCurrency) {
     PXMLatestRateDTO rate;
     rate.c = "JPY";

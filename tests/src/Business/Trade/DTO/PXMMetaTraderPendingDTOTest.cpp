@@ -30,9 +30,24 @@ TEST(PXMMetaTraderPendingDTOTest, DecodingNormalisesTheCurrentPriceOnly) {
     auto broken = PXMBaseDTO::modelWithJSON<PXMMetaTraderPendingDTO>(
         Json{{"orderId", 1}, {"pendingPrice", "soon"}, {"volume", Json::array()}});
     ASSERT_TRUE(broken.has_value());
-    EXPECT_EQ(broken->currentPrice, "0") << "no price came";
+    EXPECT_EQ(broken->currentPrice, "") << "no price came: none is known, none is shown as 0";
     EXPECT_EQ(broken->pendingPrice, "");
     EXPECT_EQ(broken->volume, "");
+}
+
+// A price that is no market's (none, zero, one from an older cache) is not
+// known; the first quote gives it without a move to colour.
+TEST(PXMMetaTraderPendingDTOTest, AnUnknownPriceTakesTheFirstQuoteWithoutARise) {
+    for (const Json& sent : {Json(nullptr), Json(""), Json("0"), Json("0.00000"), Json("-1.1")}) {
+        SCOPED_TRACE(sent.dump());
+        auto record = PXMBaseDTO::modelWithJSON<PXMMetaTraderPendingDTO>(
+            Json{{"orderId", 1}, {"symbol", "EURUSD"}, {"direction", "SELL"}, {"currentPrice", sent}});
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(record->currentPrice, "");
+        record->syncAsk("1.08473", "1.08461");
+        EXPECT_EQ(record->currentPrice, "1.08461");
+        EXPECT_EQ(record->u_RiseType, PXMMetaTraderPendingDTO::kRiseNone);
+    }
 }
 
 // Quotes one after another on one record: each step's price and rise type.

@@ -100,7 +100,7 @@ void PXMTopUpCapitalTVCL::onMTAccountManagerCapitalChanged(
     const auto& theme = PXMThemeManager::sharedManager();
     const std::optional<std::string> profit = capital ? capital->floatProfitLoss : std::nullopt;
     totalProfitView_->titleLabel()->setText(PXMMarketUtil::currencyString(profit, kZeroMoney));
-    totalProfitView_->titleLabel()->setTextColor(PXMMarketUtil::currencyColor(profit, theme.titleColor));
+    totalProfitView_->titleLabel()->setTextColor(PXMMarketUtil::moneyColor(profit, theme.titleColor));
     totalEquityView_->titleLabel()->setText(
         PXMMarketUtil::currencyString(capital ? capital->equity : std::nullopt, kZeroMoney));
     marginLevelView_->titleLabel()->setText(
