@@ -1,5 +1,7 @@
 #include "support/SampleUserAppTest.h"
 
+#include "Business/Base/PXMPageLoadVW.h"
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Common/Code/PXMCommonCodeVC.h"
 #include "Business/Common/Code/PXMCommonCodeVW.h"
 #include "Business/User/Agent/VC/PXMUserAgentEvaluationVC.h"
@@ -8,19 +10,23 @@
 #include "Business/User/Agent/VW/PXMUserAgentImageVW.h"
 #include "Business/User/Agent/VW/PXMUserAgentItemVW.h"
 #include "Business/User/Agent/VW/PXMUserAgentRatingVW.h"
+#include "Business/User/Bonus/VW/PXMUserBonusNavigationVW.h"
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
 #include "core/NotificationCenter.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/TextView.h"
+#include "ui/event/EventDriver.h"
 #include "ui/graphics/Image.h"
 #include "ui/kit/BoxCodeInput.h"
 #include "ui/kit/ProgressHUD.h"
 #include "ui/kit/StarRatingView.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Application.h"
+#include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +92,40 @@ protected:
         });
     }
 };
+
+// The earlier review fails to load: the form's own bar, with its back
+// button, stays above the error, and Retry asks for the review again, whose
+// answer then fills the form.
+TEST_F(AgentPageIntegrationTest, AFailedReviewLoadKeepsBackInReachAndItsRetryAsksAgain) {
+    constexpr const char* kEvaluationPath = "/crm/agent/evaluation";
+    const auto page = openAgentPage();
+    const auto served = broker().handler("GET", kEvaluationPath);
+    ASSERT_TRUE(served);
+    broker().on("GET", kEvaluationPath,
+                [](const TestBrokerRequest&) { return TestAnswer{.status = 502, .body = "Bad Gateway"}; });
+    const auto form = openForm(*page, false);
+    ASSERT_TRUE(form);
+    waitFor([&] {
+        const auto state = pageLoadView(*form->view());
+        return state && state->config() && !state->config()->isLoading;
+    });
+    form->view()->layoutIfNeeded();
+    const auto state = pageLoadView(*form->view());
+    EXPECT_TRUE(isShown(BundleEx::localized("Load_Tip_NetError")));
+    EXPECT_EQ(form->view()->subviews().back(), form->navigationView()) << "the form's bar is above the error";
+
+    broker().on("GET", kEvaluationPath, served);
+    const int asked = requestsTo(kEvaluationPath);
+    ui::EventDriver driver(ui::Application::shared().keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*state->retryButton()));
+    waitFor([&] { return form->evaluationModel().has_value(); });
+    EXPECT_EQ(requestsTo(kEvaluationPath), asked + 1) << "Retry asked again";
+    EXPECT_EQ(pageLoadView(*form->view()), nullptr);
+
+    ASSERT_TRUE(driver.tap(*form->navigationView()->backButton()));
+    advance(500);
+    EXPECT_EQ(top<PXMUserAgentVC>(), page);
+}
 
 TEST_F(AgentPageIntegrationTest, ThePageShowsTheLoadedAgentAndEnablesItsIconsOnlyThen) {
     auto page = std::make_shared<PXMUserAgentVC>();

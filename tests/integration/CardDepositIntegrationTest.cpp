@@ -237,11 +237,11 @@ TEST_F(CardDepositIntegrationTest, ASavedCardPaysAndTheListLeavesTheStack) {
     EXPECT_EQ(valueOf(sheet->amountView()), "$100.00");
     EXPECT_EQ(valueOf(sheet->cardIssureView()), "VISA");
     EXPECT_EQ(valueOf(sheet->feeView()), "2.50USD");
-    EXPECT_EQ(valueOf(sheet->rechageAmountView()), "100.00USD");
+    EXPECT_EQ(valueOf(sheet->rechageAmountView()), "102.50USD");
     EXPECT_EQ(valueOf(sheet->rateView()), "102.50USD=730.15CNY");
     // The sheet's title, every figure it names and its two buttons.
     expectScreenshot("card-confirm", {"Confirm your card deposit", "Amount", "$100.00", "Card issuer",
-                                      "Fee\\(2.5%\\)", "2.50USD", "Deposit amount", "100.00USD", "You pay",
+                                      "Fee\\(2.5%\\)", "2.50USD", "Deposit amount \\(incl\\. fee\\)", "102.50USD", "You pay",
                                       "102.50USD=730.15CNY", "Cancel"});
     EXPECT_TRUE(showsWhole(textBelow("VISA", "Card issuer"))) << "the sheet's own, not the list's under it";
     EXPECT_TRUE(showsWhole(textBelow("Confirm", "You pay")));

@@ -390,7 +390,7 @@ TEST_F(DepositIntegrationTest, TheProgressRouteShowsTheOrderOrTheEmptyState) {
             // The order's steps, its number and figures.
             expectScreenshot("progress", {"Deposit progress", "Deposit submitted", "Processing",
                                           "Expected to arrive within 2 hours", "Deposit result", "Order number",
-                                          "D-PROCESSING-1", "Fee\\(0%\\)", "0USD", "Deposit amount", "80USD"});
+                                          "D-PROCESSING-1", "Fee\\(0%\\)", "0USD", "Deposit amount \\(incl\\. fee\\)", "80USD"});
             EXPECT_EQ(screen->stepArray().size(), 3u);
             EXPECT_EQ(screen->stepArray()[1].status, 2) << "a processing order is still on its way";
         } else {

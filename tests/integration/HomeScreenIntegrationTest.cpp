@@ -22,11 +22,15 @@
 #include "support/PXMMarketSocketTestAccess.h"
 #include "support/TestBrokerHome.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/controller/TabBar.h"
+#include "ui/controller/TabBarController.h"
 #include "ui/controls/Label.h"
+#include "ui/event/EventDriver.h"
 #include "ui/kit/PagerMainTableView.h"
 #include "ui/kit/PagerView.h"
 #include "ui/kit/RefreshHeader.h"
 #include "ui/table/TableView.h"
+#include "ui/window/Screen.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +259,72 @@ TEST_F(HomeScreenIntegrationTest, AQuoteMovesOnlyItsOwnHotTradeLine) {
     EXPECT_EQ(lines[0]->priceLabel()->text(), before[0]);
     EXPECT_EQ(lines[1]->priceLabel()->text(), "12345.5");
     EXPECT_EQ(lines[2]->priceLabel()->text(), before[2]);
+}
+
+// Home as the root shows it, under the tab bar: the Popular trades card
+// pages sideways only. A finger that starts on the card while its lower
+// part lies under the tab bar scrolls Home, up and back, and the card's
+// lines stay where they were, the first one whole.
+TEST_F(HomeScreenIntegrationTest, AVerticalScrollStartingOnThePopularTradesCardScrollsHome) {
+    screen_ = std::make_shared<PXMMainpageVC>();
+    window_ = std::make_shared<ui::Window>();
+    auto navigation = std::make_shared<ui::NavigationController>();
+    navigation->setViewControllers({screen_}, false);
+    auto tabs = std::make_shared<ui::TabBarController>();
+    tabs->setViewControllers({navigation});
+    window_->setRootViewController(tabs);
+    window_->makeKeyAndVisible();
+    window_->layoutIfNeeded();
+    core::RunLoop::main().drain();
+    goOnline();
+    window_->layoutIfNeeded();
+    std::shared_ptr<PXMMainpageHotTradeCell> row;
+    for (int section = 0; section < static_cast<int>(screen_->dataSourceArray().size()); ++section) {
+        if (screen_->dataSourceArray()[static_cast<std::size_t>(section)] != PXMMainpageVC::kRowHotTrade) continue;
+        row = std::dynamic_pointer_cast<PXMMainpageHotTradeCell>(
+            screen_->topTableView()->cellForRowAtIndexPath(ui::IndexPath{section, 0}));
+    }
+    ASSERT_NE(row, nullptr);
+    const auto& card = *row->cycle();
+    const auto main = screen_->mainTableView();
+    ASSERT_NE(main, nullptr);
+    const auto onWindow = [](const ui::View& view) { return view.convertRectTo(view.bounds(), nullptr); };
+    // Home brought to where the card's foot lies under the tab bar, its
+    // first line (XAUUSD) in sight above the onboarding card.
+    const double safeBottom = window_->bounds().height() - ui::Screen::main().safeAreaInsets().bottom -
+                              ui::TabBar::kHeight;
+    const double shift = onWindow(card).maxY() - (safeBottom + 40);
+    main->setContentOffset({0, main->contentOffset().y + shift});
+    window_->layoutIfNeeded();
+    ASSERT_GT(onWindow(card).maxY(), safeBottom) << "the card reaches under the tab bar";
+    const auto firstLine = row->pages().front()->lines().front();
+    const double lineInCard = onWindow(*firstLine).y() - onWindow(card).y();
+    const auto lands = [&](const ui::Point& point) {
+        for (auto view = window_->view()->hitTest(point); view; view = view->superview()) {
+            if (view == firstLine) return true;
+        }
+        return false;
+    };
+
+    ui::EventDriver driver(window_->touchDispatcher());
+    const double third = window_->bounds().height() / 3;
+    const double homeBefore = main->contentOffset().y;
+    const ui::Point onLine = onWindow(*firstLine).center();
+    ASSERT_TRUE(lands(onLine)) << "the finger comes down on the card's first line";
+    driver.drag(onLine, {onLine.x, onLine.y - third}, 12, 600);
+    advance(6'000);
+    window_->layoutIfNeeded();
+    EXPECT_EQ(card.contentOffset(), (ui::Point{0, 0})) << "the card did not scroll up and down";
+    EXPECT_GT(main->contentOffset().y, homeBefore + third / 2) << "Home scrolled";
+
+    const ui::Point back = onWindow(*firstLine).center();
+    ASSERT_TRUE(lands(back));
+    driver.drag(back, {back.x, back.y + third}, 12, 600);
+    advance(6'000);
+    window_->layoutIfNeeded();
+    EXPECT_EQ(card.contentOffset(), (ui::Point{0, 0}));
+    EXPECT_NEAR(onWindow(*firstLine).y() - onWindow(card).y(), lineInCard, 0.5) << "the first line stays in place";
+    EXPECT_FALSE(card.canScrollVertically());
 }
 
 // The page is one nested pager: the rows are its header, "Home_Genius_Follow"

@@ -1,6 +1,7 @@
 #include "support/SignedInAppTest.h"
 
 #include "Business/Base/UIScrollView+PXMRefresh.h"
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Other/Follow/DTO/PXMMasterRankDTO.h"
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
 #include "Business/Other/Follow/VC/PXMMasterDealDataVC.h"
@@ -18,10 +19,13 @@
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderInfoVW.h"
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderVW.h"
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankHeaderView.h"
+#include "Business/User/Bonus/VW/PXMUserBonusNavigationVW.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
 #include "support/TestBrokerMasterRanking.h"
 #include "support/TestBrokerMasters.h"
+#include "src_ui/ShownTexts.h"
+#include "core/RunLoop.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -85,6 +89,65 @@ protected:
         return std::dynamic_pointer_cast<PXMMasterMyFocusedCL>(list.tableView()->cellForRowAtIndexPath({0, row}));
     }
 };
+
+// The own profile fails, before or after the progress answers: the error
+// stays over the page (the header's blanks never read as the user's
+// figures), it offers no Retry that would ask for nothing, and the page's
+// own bar stays above it, so that back leaves the page.
+TEST_F(MasterDataIntegrationTest, AFailedProfileKeepsTheWayBackAndShowsNoBlankFigures) {
+    constexpr const char* kProfilePath = "/follow/master/masterInfo";
+    constexpr const char* kProgressPath = "/follow/master/masterAlternativeProgress";
+    struct Case {
+        const char* name;
+        TestAnswer failure;
+        bool progressFirst;
+    };
+    const Case cases[] = {
+        {"a bad gateway, the progress later", TestAnswer{.status = 502, .body = "Bad Gateway"}, false},
+        {"a bad gateway, the progress first", TestAnswer{.status = 502, .body = "Bad Gateway", .delayMs = 800}, true},
+        {"a refusal, the progress later", TestBroker::envelope(500, "Busy"), false},
+    };
+    const auto progress = broker().handler("GET", kProgressPath);
+    ASSERT_TRUE(progress);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        broker().on("GET", kProfilePath, [&c](const TestBrokerRequest&) { return c.failure; });
+        broker().on("GET", kProgressPath, [&c, progress](const TestBrokerRequest& request) {
+            TestAnswer answer = progress(request);
+            if (!c.progressFirst) answer.delayMs = 800;
+            return answer;
+        });
+        const int asked = requestsTo(kProfilePath);
+        const auto navigation = CommonKit::currentNavigationViewController();
+        ASSERT_TRUE(navigation);
+        const auto root = navigation->topViewController();
+        navigation->pushViewController(std::make_shared<PXMMasterDealDataVC>(), false);
+        const auto page = top<PXMMasterDealDataVC>();
+        ASSERT_TRUE(page);
+        const auto failureShown = [&] {
+            const auto state = pageLoadView(*page->view());
+            return state && state->config() && !state->config()->isLoading;
+        };
+        advanceUntil([&] { return page->tableView()->numberOfSections() == 2 && failureShown(); });
+        advance(1'000);
+        core::RunLoop::main().drain();
+        page->view()->layoutIfNeeded();
+
+        const auto state = pageLoadView(*page->view());
+        ASSERT_TRUE(state) << "the failure stays over the page";
+        EXPECT_TRUE(isShown(BundleEx::localized("Load_Tip_NetError")));
+        EXPECT_FALSE(isShown(BundleEx::localized("Load_Btn_Retry"))) << "a Retry that asks for nothing is left out";
+        EXPECT_FALSE(isShown("0"));
+        EXPECT_FALSE(isShown(BundleEx::localized("Genius_Fans_Number")));
+        EXPECT_TRUE(isShown(BundleEx::localized("Genius_TransCation_Data"))) << "the page's bar is above the state";
+        EXPECT_EQ(requestsTo(kProfilePath), asked + 1);
+
+        ASSERT_TRUE(driver().tap(*page->navigationView()->backButton())) << "back is in reach";
+        advance(1'000);
+        core::RunLoop::main().drain();
+        EXPECT_EQ(navigation->topViewController(), root) << "back left the page";
+    }
+}
 
 TEST_F(MasterDataIntegrationTest, TheUsersMasterDataShowsHisCountersAndBothPeriodsConditions) {
     const auto page = openData();

@@ -208,11 +208,15 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, SubscriptionsAreReadAndChangedPerUser
     EXPECT_FALSE(page->chart()->analyzeOn());
 }
 
-// The sheet's switches show the answer's list: a type it leaves out is off;
-// an answer without a list keeps what was known.
-TEST_F(QuoteDetailMoreMenuIntegrationTest, AnAnswerWithoutATypeShowsItOff) {
+// The sheet's switches read the answer as the request layer reads it: a
+// list of entries or one entry, a type left out is off; an answer with
+// neither keeps what was known.
+TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSwitchesReadAListOrOneEntry) {
     signIn();
     openPage();
+    const auto entry = [](const char* type, const char* status) {
+        return nlohmann::ordered_json{{"type", type}, {"status", status}};
+    };
     struct Case {
         const char* name;
         nlohmann::ordered_json data;
@@ -221,13 +225,19 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AnAnswerWithoutATypeShowsItOff) {
     };
     const Case cases[] = {
         {"both listed on",
-         nlohmann::ordered_json::array({{{"type", "NEWS_ANALYSIS"}, {"status", "ENABLE"}},
-                                        {{"type", "MARKET_FLUCTUATION"}, {"status", "ENABLE"}}}),
+         nlohmann::ordered_json::array({entry("NEWS_ANALYSIS", "ENABLE"), entry("MARKET_FLUCTUATION", "ENABLE")}),
          true, true},
-        {"fluctuation left out", nlohmann::ordered_json::array({{{"type", "NEWS_ANALYSIS"}, {"status", "ENABLE"}}}),
-         true, false},
-        {"no list at all", nlohmann::ordered_json{{"type", "NEWS_ANALYSIS"}}, true, false},
+        {"fluctuation left out", nlohmann::ordered_json::array({entry("NEWS_ANALYSIS", "ENABLE")}), true, false},
         {"an empty list", nlohmann::ordered_json::array(), false, false},
+        {"one entry, analysis on", entry("NEWS_ANALYSIS", "ENABLE"), true, false},
+        {"one entry, fluctuation on", entry("MARKET_FLUCTUATION", "ENABLE"), false, true},
+        {"one entry, analysis off", entry("NEWS_ANALYSIS", "DISABLE"), false, false},
+        {"one entry without a status", nlohmann::ordered_json{{"type", "NEWS_ANALYSIS"}}, false, false},
+        {"both listed on again",
+         nlohmann::ordered_json::array({entry("NEWS_ANALYSIS", "ENABLE"), entry("MARKET_FLUCTUATION", "ENABLE")}),
+         true, true},
+        {"no data: as known", nullptr, true, true},
+        {"a text: as known", "ENABLE", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,20 +299,62 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AnalysisSubscriptionIsConfirmedByItsA
     EXPECT_EQ(subscriptionAlerts(), 0);
 }
 
-TEST_F(QuoteDetailMoreMenuIntegrationTest, AFailedChangeHidesTheSpinnerAndKeepsTheState) {
+// A change the broker does not make never looks made: the switch goes back
+// at once, the user is told, nothing is confirmed, and the next opening
+// shows the state the broker kept.
+TEST_F(QuoteDetailMoreMenuIntegrationTest, AChangeTheBrokerDoesNotMakeGoesBackAndIsTold) {
     signIn();
     openPage();
-    broker().on("PUT", kSymbolSwitchUpdatePath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy"); });
+    struct Case {
+        const char* name;
+        int row;
+        TestAnswer failure;
+    };
+    const Case cases[] = {
+        {"analysis, refused", kQuoteDetailMoreMenuAnalysisRow, TestBroker::envelope(500, "Busy")},
+        {"analysis, no answer", kQuoteDetailMoreMenuAnalysisRow, TestAnswer{.status = 502, .body = "Bad Gateway"}},
+        {"fluctuation, refused", kQuoteDetailMoreMenuFluctuationRow, TestBroker::envelope(500, "Busy")},
+        {"fluctuation, the line breaks", kQuoteDetailMoreMenuFluctuationRow, TestAnswer{.hangUp = true}},
+    };
     int told = 0;
     const auto token = core::NotificationCenter::defaultCenter().addObserver(
         PXMBaseMarketDetailVC::kFluctuationSubscribeNotification, nullptr, [&](const core::Notification&) { ++told; });
-    bool done = false;
-    page->chart()->updateSymbolSubscribeStatus(true, PXMBaseMarketDetailVC::kMarketFluctuationType, [&] { done = true; });
-    EXPECT_TRUE(spinnerShown());
-    waitFor([&] { return done; });
-    EXPECT_FALSE(spinnerShown());
-    EXPECT_EQ(told, 0);
+    const std::string message = BundleEx::localized("Market_Subscribe_Failed");
+    ASSERT_NE(message, "Market_Subscribe_Failed");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        broker().on("PUT", kSymbolSwitchUpdatePath, [&c](const TestBrokerRequest&) { return c.failure; });
+        const auto sheet = openMenu();
+        ASSERT_NE(sheet, nullptr);
+        const auto cell = [&] {
+            sheet->tableView()->layoutIfNeeded();
+            return std::dynamic_pointer_cast<PXMItemSwitchTVCL>(
+                sheet->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(c.row, 0)));
+        };
+        ASSERT_NE(cell(), nullptr);
+        ASSERT_FALSE(cell()->aSwitch()->isOn());
+        const int changes = requestsTo(kSymbolSwitchUpdatePath);
+        flip(*sheet, c.row);
+        waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) > changes && !spinnerShown(); });
+        core::RunLoop::main().drain();
+        EXPECT_FALSE(cell()->aSwitch()->isOn()) << "the switch went back";
+        EXPECT_TRUE(isShown(message));
+        EXPECT_NE(sheet->alertPresenter(), nullptr) << "the sheet stays for another try";
+        EXPECT_EQ(told, 0);
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+        EXPECT_EQ(popup<PXMMainpageAssessSubscribeAT>(), nullptr) << "nothing confirms a change not made";
+        EXPECT_EQ(popup<PXMAlertVW>(), nullptr);
+        advance(3'000);
+        sheet->doDismissAlertAndSheetView();
+        advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    }
+    broker().reset();
+    const auto sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(page->chart()->analyzeOn());
     EXPECT_FALSE(page->chart()->fluctuationOn());
+    sheet->doDismissAlertAndSheetView();
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
 }
 
 // The share brings the page to its top before the snapshot, and the card

@@ -139,7 +139,12 @@ EdgeInsets ScrollView::adjustedContentInset() const {
     case Behavior::never: break;
     case Behavior::always: vertical = horizontal = true; break;
     case Behavior::automatic:
-        vertical = true;
+        // A screen's own list clears its bars even while its content is
+        // short; any other scroll view, as one within a list's row, takes
+        // the insets only along the axes its content scrolls, so that a
+        // sideways pager passing under a bar does not start to scroll
+        // up and down.
+        vertical = ownedByScreen_ || alwaysBounceVertical_ || contentSize_.height > size.height;
         horizontal = alwaysBounceHorizontal_ || contentSize_.width > size.width;
         break;
     case Behavior::scrollableAxes:
@@ -583,12 +588,20 @@ void ScrollView::adoptScreenSafeArea() {
         const auto screen = ViewController::ofView(*view);
         if (!screen) continue;
         if (!screen->window()) return;
+        setOwnedByScreen(view == this || view == superview().get());
         const Rect safe = view->convertRectTo(view->bounds(), nullptr).inset(screen->safeAreaInsets());
         const Rect own = convertRectTo(bounds(), nullptr);
         setSafeAreaInsets({std::max(0.0, safe.minY() - own.minY()), std::max(0.0, safe.minX() - own.minX()),
                            std::max(0.0, own.maxY() - safe.maxY()), std::max(0.0, own.maxX() - safe.maxX())});
         return;
     }
+}
+
+void ScrollView::setOwnedByScreen(bool owned) {
+    if (ownedByScreen_ == owned) return;
+    const EdgeInsets previous = adjustedContentInset();
+    ownedByScreen_ = owned;
+    insetsDidChange(previous);
 }
 
 std::shared_ptr<View> ScrollView::hitTest(Point point) {

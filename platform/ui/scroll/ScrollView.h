@@ -20,7 +20,8 @@ class PanGestureRecognizer;
 class ScrollViewDelegate;
 
 // Which of the safe-area insets add to the content inset: along the axes
-// that scroll (automatic: always at the top and bottom), none, or all.
+// that scroll (automatic: so too, but always at the top and bottom for a
+// screen's own scroll view, its view or one directly on it), none, or all.
 enum class ScrollViewContentInsetAdjustmentBehavior { automatic, scrollableAxes, never, always };
 
 // A view whose content is larger than itself and moves under a finger.
@@ -234,12 +235,16 @@ private:
     void insetsDidChange(const EdgeInsets& previousAdjusted);
     void updateIndicators();
     void adoptScreenSafeArea();
+    void setOwnedByScreen(bool owned);
     void showIndicators();
     void hideIndicatorsSoon();
 
     Size contentSize_;
     EdgeInsets contentInset_;
     EdgeInsets safeAreaInsets_;
+    // The scroll view is a screen's view or lies directly on it (until it is
+    // laid out on a screen, it counts as such).
+    bool ownedByScreen_ = true;
     ScrollViewContentInsetAdjustmentBehavior adjustmentBehavior_ = ScrollViewContentInsetAdjustmentBehavior::automatic;
     bool scrollEnabled_ = true;
     bool pagingEnabled_ = false;

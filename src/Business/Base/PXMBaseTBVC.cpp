@@ -103,8 +103,11 @@ void PXMBaseTBVC::applyFailure(const PXMResponseResult& response, std::shared_pt
         if (message && !message->empty()) showHUDMessage(*view(), *message);
         return;
     }
+    // No answer at all is the network's fault; the screen's retry, when its
+    // failed state has one, is the no-network state's retry too.
     if (response.responseCode() == PXMResponseResult::kCodeLocalFailure) {
-        showPageLoad(*tableView(), PXMPageLoadConfig::netErrorConfig(nullptr));
+        showPageLoad(*tableView(),
+                     PXMPageLoadConfig::netErrorConfig(failerConfig ? failerConfig->buttonActionBlock : nullptr));
         return;
     }
     showPageLoad(*tableView(), failerConfig ? std::move(failerConfig) : PXMPageLoadConfig::failedConfig(nullptr));

@@ -164,6 +164,16 @@ void PXMBottomSTVW::showTextCancelButton() {
     closeImageButton->removeFromSuperview();
 }
 
+void PXMBottomSTVW::setSwitchRowOn(const PXMBottomSheetSwitchModel& row, bool on) {
+    const auto found = std::find_if(actions_.begin(), actions_.end(),
+                                    [&row](const auto& action) { return action.get() == &row; });
+    if (found == actions_.end()) return;
+    std::static_pointer_cast<PXMBottomSheetSwitchModel>(*found)->setOn(on);
+    const auto cell = std::dynamic_pointer_cast<PXMItemSwitchTVCL>(tableView_->cellForRowAtIndexPath(
+        ui::IndexPath::indexPathForRow(static_cast<int>(found - actions_.begin()), 0)));
+    if (cell) cell->aSwitch()->setOn(on, true);
+}
+
 int PXMBottomSTVW::numberOfRowsInSection(ui::TableView&, int) { return static_cast<int>(actions_.size()); }
 
 std::shared_ptr<ui::TableViewCell> PXMBottomSTVW::cellForRowAtIndexPath(ui::TableView& tableView,
@@ -177,7 +187,13 @@ std::shared_ptr<ui::TableViewCell> PXMBottomSTVW::cellForRowAtIndexPath(ui::Tabl
         cell->textLabel()->setText(switchModel->title());
         cell->textLabel()->setFont(ui::Font::system(14));
         cell->textLabel()->setTextColor(theme.subtitleColor);
-        cell->setOnSwitchValueChangeBlock(switchModel->switchChangeBlock());
+        // The row keeps the state the finger gave, so that a row drawn again shows it.
+        cell->setOnSwitchValueChangeBlock([weakRow = std::weak_ptr(switchModel)](bool on) {
+            const auto row = weakRow.lock();
+            if (!row) return;
+            row->setOn(on);
+            if (row->switchChangeBlock()) row->switchChangeBlock()(on);
+        });
         return cell;
     }
     if (const auto selectModel = std::dynamic_pointer_cast<PXMBottomSheetSelectModel>(model)) {

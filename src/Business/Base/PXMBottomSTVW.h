@@ -9,6 +9,7 @@
 #include <vector>
 
 class PXMBottomSheetModel;
+class PXMBottomSheetSwitchModel;
 
 namespace ui {
 class Button;
@@ -46,6 +47,9 @@ public:
     void hideTableSeperate();
     // A text cancel button in place of the close button.
     void showTextCancelButton();
+    // Turns a switch row of the sheet to on, as code does: its block is not
+    // told (a change its owner could not make goes back so).
+    void setSwitchRowOn(const PXMBottomSheetSwitchModel& row, bool on);
 
     const std::string& title() const { return title_; }
     const Actions& actions() const { return actions_; }

@@ -159,7 +159,9 @@ void PXMPageLoadVW::showLoading() {
 }
 
 void PXMPageLoadVW::showContent(const PXMPageLoadConfig& config) {
-    retryButton_->setHidden(!config.buttonTitle);
+    // A retry that would run nothing is no retry: without an action the
+    // button is left out, and the state stays until its screen replaces it.
+    retryButton_->setHidden(!config.buttonTitle || !config.buttonActionBlock);
     imageView_->setHidden(!config.imageName);
     textLable_->setHidden(!config.titleAttr);
     indicatorView_->setHidden(true);

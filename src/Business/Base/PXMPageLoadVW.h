@@ -17,8 +17,8 @@ class LayoutConstraint;
 // view in sight. A centred column holds the loading indicator (loading
 // states) or a picture, a text and a button. Hidden pieces keep their room,
 // so the column is always as tall as with the button; a missing picture
-// takes no room. The button removes the overlay from its view and then runs
-// the state's action.
+// takes no room. The button shows only for a state with an action: it
+// removes the overlay from its view and then runs that action.
 class PXMPageLoadVW : public ui::View {
 public:
     using TouchedBlock = std::function<void()>;

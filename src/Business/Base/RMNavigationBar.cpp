@@ -1,5 +1,6 @@
 #include "Business/Base/RMNavigationBar.h"
 
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Info/PXMThemeManager.h"
 #include "core/WeakSelf.h"
 #include "ui/controls/Button.h"
@@ -16,6 +17,7 @@ constexpr double kBarTitleFontSize = 16;
 std::shared_ptr<RMNavigationBar> RMNavigationBar::initWithFrame(const ui::Rect& frame) {
     auto bar = std::make_shared<RMNavigationBar>(Key{}, frame);
     bar->setupViews();
+    keepAbovePageStates(*bar);
     return bar;
 }
 

@@ -3,10 +3,17 @@
 #include "Extension/AssociatedValue.h"
 #include "core/WeakSelf.h"
 
+#include <vector>
+
 namespace {
 
 AssociatedValue<ui::View, std::shared_ptr<PXMPageLoadVW>>& pageLoadViews() {
     static AssociatedValue<ui::View, std::shared_ptr<PXMPageLoadVW>> views;
+    return views;
+}
+
+AssociatedValue<ui::View, bool>& keptAbove() {
+    static AssociatedValue<ui::View, bool> views;
     return views;
 }
 
@@ -23,6 +30,10 @@ void showPageLoad(ui::View& view, std::shared_ptr<PXMPageLoadConfig> config,
     });
     shown->setBackgroundColor(view.backgroundColor());
     shown->showLoadConfig(std::move(config), view);
+    const std::vector<std::shared_ptr<ui::View>> subviews = view.subviews();
+    for (const auto& subview : subviews) {
+        if (keptAbove().find(*subview)) view.bringSubviewToFront(subview.get());
+    }
     if (block) block(*shown);
 }
 
@@ -39,6 +50,8 @@ void dismissPageLoadView(ui::View& view) {
     pageLoadViews().erase(view);
     if (removed) removed->removeFromSuperview();
 }
+
+void keepAbovePageStates(ui::View& bar) { keptAbove().get(bar.shared_from_this()) = true; }
 
 std::shared_ptr<PXMPageLoadVW> pageLoadView(const ui::View& view) {
     std::shared_ptr<PXMPageLoadVW>* overlay = pageLoadViews().find(view);

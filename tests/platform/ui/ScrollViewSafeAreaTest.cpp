@@ -59,4 +59,37 @@ TEST_F(ScrollViewSafeAreaTest, AListBelowTheBarsOrNotAdjustingKeepsNoInset) {
     EXPECT_DOUBLE_EQ(list->safeAreaInsets().top, safe.top);
 }
 
+// A sideways pager in the list's content, its content as high as itself,
+// partly under the tab bar: it takes no inset up and down, so a vertical
+// drag that starts on it scrolls the list and leaves its pages where they
+// are, while sideways it still turns its pages.
+TEST_F(ScrollViewSafeAreaTest, ASidewaysPagerInTheListUnderABarScrollsOnlySideways) {
+    constexpr double kPagerTop = 500;
+    constexpr double kPagerHeight = 212;
+    const auto pager = std::make_shared<ui::ScrollView>(ui::Rect{0, kPagerTop, 375, kPagerHeight});
+    pager->setContentSize({375 * 3, kPagerHeight});
+    pager->setPagingEnabled(true);
+    list->addSubview(pager);
+    showAndLayOut();
+    const double listTop = list->contentOffset().y;
+    const double pagerOnScreen = kPagerTop - listTop;
+    ASSERT_GT(pagerOnScreen + kPagerHeight, page->view()->bounds().height() - page->safeAreaInsets().bottom)
+        << "the pager reaches under the tab bar";
+
+    EXPECT_EQ(pager->adjustedContentInset().top, 0);
+    EXPECT_EQ(pager->adjustedContentInset().bottom, 0);
+    EXPECT_FALSE(pager->canScrollVertically());
+    const ui::Point onPager{187, pagerOnScreen + 60};
+    driver->drag(onPager, {onPager.x, onPager.y - 300}, 10, 400);
+    advance(6000);
+    window->layoutIfNeeded();
+    EXPECT_EQ(pager->contentOffset(), (ui::Point{0, 0})) << "the pages stay in place";
+    EXPECT_GT(list->contentOffset().y, listTop + 150) << "the list scrolled";
+
+    const ui::Point stillOnPager{300, kPagerTop - list->contentOffset().y + 60};
+    driver->drag(stillOnPager, {stillOnPager.x - 220, stillOnPager.y}, 10, 400);
+    advance(6000);
+    EXPECT_EQ(pager->contentOffset(), (ui::Point{375, 0})) << "sideways it turns a page";
+}
+
 }  // namespace

@@ -210,22 +210,36 @@ TEST_F(PXMBaseTBVCTest, FirstLoadShowsTheStateThatFitsTheAnswer) {
     }
 }
 
-TEST_F(PXMBaseTBVCTest, StandardFailedStateRetriesOnlyWhenTheScreenGaveABlock) {
-    int retries = 0;
-    screen->processNetworkResponse(serverFailure(601, "Not allowed"), [&] { ++retries; });
-    auto overlay = pageLoadView(table());
-    ASSERT_NE(overlay, nullptr);
-    ASSERT_TRUE(driver->tap(*overlay->retryButton()));
-    EXPECT_EQ(retries, 1);
-    EXPECT_EQ(shownState(), nullptr) << "the state is removed before the retry";
-
-    screen->processNetworkResponse(serverFailure(601, "Not allowed"), nullptr, nullptr, nullptr);
-    overlay = pageLoadView(table());
-    ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->retryButton()->currentTitle(), "Retry");
-    ASSERT_TRUE(driver->tap(*overlay->retryButton()));
-    EXPECT_EQ(shownState(), nullptr);
-    EXPECT_EQ(retries, 1);
+// The screen's retry serves a refusal and a load that got no answer alike;
+// a screen that gave none gets no Retry, and the state stays until its next
+// load replaces it.
+TEST_F(PXMBaseTBVCTest, AFailedFirstLoadRetriesOnlyWhenTheScreenGaveABlock) {
+    struct Case {
+        const char* name;
+        PXMResponseResult answer;
+        bool withBlock;
+    };
+    const Case cases[] = {
+        {"refused, a reload", serverFailure(601, "Not allowed"), true},
+        {"no answer, a reload", transportFailure(), true},
+        {"refused, nothing to run", serverFailure(601, "Not allowed"), false},
+        {"no answer, nothing to run", transportFailure(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int retries = 0;
+        screen->dataSourceArray().clear();
+        screen->processNetworkResponse(c.answer, c.withBlock ? PXMPageLoadConfig::ActionBlock([&] { ++retries; })
+                                                             : PXMPageLoadConfig::ActionBlock());
+        const auto overlay = pageLoadView(table());
+        ASSERT_NE(overlay, nullptr);
+        window->view()->layoutIfNeeded();
+        EXPECT_EQ(overlay->retryButton()->isHidden(), !c.withBlock);
+        EXPECT_EQ(driver->tap(*overlay->retryButton()), c.withBlock);
+        EXPECT_EQ(retries, c.withBlock ? 1 : 0);
+        EXPECT_EQ(shownState() == nullptr, c.withBlock) << "a retry removes the state before it reloads";
+        dismissPageLoadView(table());
+    }
 }
 
 TEST_F(PXMBaseTBVCTest, DataChangedBlockRunsBeforeTheReloadAndOnlyOnSuccess) {

@@ -190,15 +190,60 @@ TEST_F(PXMPageLoadVWTest, RetryRemovesTheStateThenRunsTheAction) {
     EXPECT_EQ(overlay->superview(), nullptr);
 }
 
-TEST_F(PXMPageLoadVWTest, ButtonWithoutActionOnlyRemovesTheState) {
-    showPageLoad(*covered, PXMPageLoadConfig::netErrorConfig(nullptr));
-    const auto overlay = pageLoadView(*covered);
-    ASSERT_TRUE(driver->tap(*overlay->retryButton()));
-    EXPECT_EQ(pageLoadView(*covered), nullptr);
-    EXPECT_EQ(overlay->superview(), nullptr);
-    // The next state builds a fresh overlay.
-    showPageLoadingView(*covered);
-    EXPECT_NE(pageLoadView(*covered), overlay);
+// A Retry shows only where it runs something: a failed state without an
+// action stays, with nothing to tap that would only take it away and show
+// the empty view beneath as if it had loaded.
+TEST_F(PXMPageLoadVWTest, ARetryShowsOnlyWhereItRunsSomething) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<PXMPageLoadConfig>(PXMPageLoadConfig::ActionBlock)> make;
+        bool withAction;
+    };
+    const Case cases[] = {
+        {"no network, no action", &PXMPageLoadConfig::netErrorConfig, false},
+        {"failed, no action", &PXMPageLoadConfig::failedConfig, false},
+        {"no network, a reload", &PXMPageLoadConfig::netErrorConfig, true},
+        {"failed, a reload", &PXMPageLoadConfig::failedConfig, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int reloads = 0;
+        showPageLoad(*covered, c.make(c.withAction ? PXMPageLoadConfig::ActionBlock([&] { ++reloads; }) : nullptr));
+        const auto overlay = pageLoadView(*covered);
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->retryButton()->isHidden(), !c.withAction);
+        EXPECT_EQ(driver->tap(*overlay->retryButton()), c.withAction);
+        EXPECT_EQ(reloads, c.withAction ? 1 : 0);
+        EXPECT_EQ(pageLoadView(*covered) == nullptr, c.withAction) << "only a retry that reloads takes the state away";
+        dismissPageLoadView(*covered);
+        // The next state builds a fresh overlay.
+        showPageLoadingView(*covered);
+        EXPECT_NE(pageLoadView(*covered), overlay);
+        dismissPageLoadView(*covered);
+    }
+}
+
+// A screen's own bar stays in front of every state shown over the view it
+// lies on, whether the state came before or after it, so that back stays
+// in reach; other views go under the state.
+TEST_F(PXMPageLoadVWTest, ABarKeptAbovePageStatesStaysInReachOverEveryState) {
+    const auto bar = std::make_shared<ui::Button>();
+    bar->setFrame(Rect(0, 0, 375, 64));
+    covered->addSubview(bar);
+    keepAbovePageStates(*bar);
+    const auto content = std::make_shared<ui::Button>();
+    content->setFrame(Rect(0, 200, 375, 64));
+    covered->addSubview(content);
+    int backs = 0;
+    bar->addTarget([&](ui::Control&) { ++backs; }, ui::ControlEvents::touchUpInside);
+    for (const auto& state : {PXMPageLoadConfig::loadingConfig(), PXMPageLoadConfig::netErrorConfig(nullptr)}) {
+        showPageLoad(*covered, state);
+        covered->layoutIfNeeded();
+        EXPECT_EQ(covered->subviews().back(), bar);
+        EXPECT_FALSE(driver->tap(*content)) << "the state covers the content";
+    }
+    EXPECT_TRUE(driver->tap(*bar));
+    EXPECT_EQ(backs, 1);
 }
 
 TEST_F(PXMPageLoadVWTest, EmptyStateActionRunsOnlyOnceAButtonIsGiven) {

@@ -76,7 +76,7 @@ void PXMMasterDealDataVC::p_requestInfo(const std::shared_ptr<PXMDispatchGroup>&
         PXMResponseResult::modelClass<PXMMasterInfoDTO>(), user->userId, std::nullopt,
         core::weakCallback(this, [group](PXMMasterDealDataVC& page, const PXMResponseResult& result) {
             if (!result.isSuccess()) {
-                showPageLoad(*page.view(), PXMPageLoadConfig::netErrorConfig([] {}));
+                showPageLoad(*page.view(), PXMPageLoadConfig::netErrorConfig(nullptr));
                 return;
             }
             if (const auto record = result.record<PXMMasterInfoDTO>()) {
@@ -91,7 +91,10 @@ void PXMMasterDealDataVC::p_requestRecord(const std::shared_ptr<PXMDispatchGroup
     PXMMasterNetwork::geniusAlternativeProgressWithModelClass(
         PXMResponseResult::modelClass<PXMMasterRecordDTO>(),
         core::weakCallback(this, [group](PXMMasterDealDataVC& page, const PXMResponseResult& result) {
-            dismissPageLoadView(*page.view());
+            // The loading state goes; a failed profile's state stays, so that
+            // the header's blanks never read as the user's figures.
+            const auto state = pageLoadView(*page.view());
+            if (state && state->config() && state->config()->isLoading) dismissPageLoadView(*page.view());
             if (result.isSuccess()) {
                 // An answer that is no list of records shows no sections.
                 page.dataSourceArray().clear();

@@ -56,7 +56,7 @@ void PXMMasterMyFocusedVC::takePage(const PXMResponseResult& result) {
     const PXMResponseResult page =
         unreadable ? PXMResponseResult::responseResultWithOCResponseObject(std::nullopt, std::nullopt) : result;
     processNetworkResponse(page, nullptr, PXMPageLoadConfig::emptyConfig([] {}),
-                           PXMPageLoadConfig::netErrorConfig([] {}));
+                           PXMPageLoadConfig::netErrorConfig(nullptr));
 }
 
 void PXMMasterMyFocusedVC::p_request(bool followFlag, const std::string& masterUseId) {

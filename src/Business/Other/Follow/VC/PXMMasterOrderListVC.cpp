@@ -38,7 +38,7 @@ void PXMMasterOrderListVC::takeAnswer(const PXMResponseResult& result) {
     const PXMResponseResult page =
         unreadable ? PXMResponseResult::responseResultWithOCResponseObject(std::nullopt, std::nullopt) : result;
     processNetworkResponse(page, nullptr, PXMPageLoadConfig::emptyConfig([] {}),
-                           PXMPageLoadConfig::netErrorConfig([] {}));
+                           PXMPageLoadConfig::netErrorConfig(nullptr));
 }
 
 void PXMMasterOrderListVC::follow(const std::weak_ptr<ui::ViewController>& host,

@@ -49,7 +49,7 @@ void PXMMasterRecordListVC::takePage(const PXMResponseResult& result) {
     const PXMResponseResult page =
         unreadable ? PXMResponseResult::responseResultWithOCResponseObject(std::nullopt, std::nullopt) : result;
     processNetworkResponse(page, nullptr, PXMPageLoadConfig::emptyConfig([] {}),
-                           PXMPageLoadConfig::netErrorConfig([] {}));
+                           PXMPageLoadConfig::netErrorConfig(nullptr));
 }
 
 void PXMMasterRecordListVC::sg_onPageControllerIsVisableChanged(bool visible) {

@@ -1,6 +1,7 @@
 #include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 
 #include "Business/Quotation/Manager/PXMSymbolManager.h"
+#include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
 
 #include <utility>
@@ -64,6 +65,10 @@ std::optional<std::string> PXMTopUpHelper::localizedOrderStatusString(const std:
     const auto found = table.find(*status);
     if (found == table.end()) return std::nullopt;
     return found->second;
+}
+
+std::string PXMTopUpHelper::depositAmountWithFeeTitle() {
+    return stringWithFormat(BundleEx::localized("Deposit_TopUpAmount_WithFee"), {BundleEx::localized("Deposit_TopUpAmount")});
 }
 
 std::string PXMTopUpHelper::limitRangeText(const std::optional<std::string>& minimum,

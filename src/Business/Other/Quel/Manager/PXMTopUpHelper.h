@@ -56,6 +56,10 @@ public:
     static std::string limitRangeText(const std::optional<std::string>& minimum,
                                       const std::optional<std::string>& maximum);
 
+    // The title of a row whose figure is the deposit amount with its fee
+    // added: the deposit amount's title, said to include the fee.
+    static std::string depositAmountWithFeeTitle();
+
     static int64_t channelTypeWithChannel(const std::optional<std::string>& type);
     static int64_t channelOpenTypeWithOpenTyp(const std::optional<std::string>& openType);
     // The channel kind's localised name; "" for an unknown kind.

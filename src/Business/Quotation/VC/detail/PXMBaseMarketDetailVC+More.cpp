@@ -33,18 +33,6 @@ namespace {
 constexpr const char* kSwitchReadPath = "/common/switch/getSymbolSwitch";
 constexpr const char* kTimingRowTitle = "接口耗时";
 
-// The state of one type in a switch answer: none when the answer does not
-// list it as it should.
-// On only when the list holds the type's entry with the status "ENABLE".
-std::optional<bool> switchState(const nlohmann::ordered_json* data, const std::string& type) {
-    if (!data || !data->is_array()) return std::nullopt;
-    for (const auto& entry : *data) {
-        if (!entry.is_object() || !entry.contains("type") || entry["type"] != type) continue;
-        return entry.contains("status") && entry["status"] == "ENABLE";
-    }
-    return std::nullopt;
-}
-
 std::string signInLink() { return PXMRouter::urlWithScheme("vexlin", "qzr", "/app/login"); }
 
 }  // namespace
@@ -54,8 +42,9 @@ void PXMBaseMarketDetailVC::onMoreAction() {
 }
 
 void PXMBaseMarketDetailVC::showMoreSheet() {
+    switchRows_.clear();
     const auto switchRow = [this](const char* title, bool on, const char* type) {
-        return PXMBottomSheetSwitchModel::modelWithTitle(
+        auto row = PXMBottomSheetSwitchModel::modelWithTitle(
             BundleEx::localized(title), on,
             core::weakCallback(this, [type](PXMBaseMarketDetailVC& self, bool wanted) {
                 if (!PXMUserManager::sharedManager().isLogin()) {
@@ -66,6 +55,8 @@ void PXMBaseMarketDetailVC::showMoreSheet() {
                 }
                 self.updateSymbolSubscribeStatus(wanted, type, nullptr);
             }));
+        switchRows_[type] = row;
+        return row;
     };
     const bool hasWindow =
         PXMHoverWindowManager::sharedManager().judgeHasSymbolWithCode(symbolModel_->symbolCode.value_or(""));
@@ -152,12 +143,13 @@ void PXMBaseMarketDetailVC::getSymbolSubscribeStatus(Block completion) {
             if (!self) return;
             self->apiTimingRecords_.push_back(PXMAPITimingRecord::finished("获取订阅状态", kSwitchReadPath, sent));
             if (self->isViewLoaded()) dismissHUDLoading(*self->view());
-            const auto* list = result.rawData();
-            // A type the list leaves out is off; an answer without a list
-            // says nothing, and the last known states stay.
-            if (result.isSuccess() && list && list->is_array()) {
-                self->analyzeOn_ = switchState(list, kNewsAnalysisType).value_or(false);
-                self->fluctuationOn_ = switchState(list, kMarketFluctuationType).value_or(false);
+            // The answer lists the types or holds one of them; a type it
+            // leaves out is off. An answer with neither says nothing, and the
+            // last known states stay.
+            const auto* data = result.rawData();
+            if (result.isSuccess() && data && (data->is_array() || data->is_object())) {
+                self->analyzeOn_ = result.enabelForKey(kNewsAnalysisType);
+                self->fluctuationOn_ = result.enabelForKey(kMarketFluctuationType);
             }
             if (completion) completion();
         });
@@ -172,6 +164,7 @@ void PXMBaseMarketDetailVC::updateSymbolSubscribeStatus(bool on, const std::stri
             const auto self = std::dynamic_pointer_cast<PXMBaseMarketDetailVC>(weak.lock());
             if (!self) return;
             if (self->isViewLoaded()) dismissHUDLoading(*self->view());
+            if (!result.isSuccess()) self->showChangeNotMade(type, on);
             if (result.isSuccess() && on && type == kNewsAnalysisType) {
                 self->closeMoreSheetThen(core::weakCallback(self.get(), [code](PXMBaseMarketDetailVC& screen) {
                     PXMBaseAlertSTVW::create<PXMMainpageAssessSubscribeAT>(code)->showAlertViewStyleOnParentController(
@@ -189,6 +182,16 @@ void PXMBaseMarketDetailVC::updateSymbolSubscribeStatus(bool on, const std::stri
             }
             if (completion) completion();
         });
+}
+
+// The switch shows what the server holds, and the user learns that the
+// change did not go through.
+void PXMBaseMarketDetailVC::showChangeNotMade(const std::string& type, bool wanted) {
+    const auto sheet = moreSheet_.lock();
+    const auto found = switchRows_.find(type);
+    const auto row = found != switchRows_.end() ? found->second.lock() : nullptr;
+    if (sheet && row) sheet->setSwitchRowOn(*row, !wanted);
+    showHUDMessage(BundleEx::localized("Market_Subscribe_Failed"));
 }
 
 void PXMBaseMarketDetailVC::p_openSystemFulctuation() {

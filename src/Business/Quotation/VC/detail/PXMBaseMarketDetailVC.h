@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class PXMBottomSTVW;
+class PXMBottomSheetSwitchModel;
 class PXMChartContentVW;
 class PXMResponseResult;
 struct PXMMetaTraderSymbolInfoDTO;
@@ -89,9 +91,12 @@ public:
     bool fluctuationOn() const { return fluctuationOn_; }
     // Reads both subscriptions, then shows the sheet.
     void onMoreAction();
-    // The completion runs in every case; a failed answer, or one without a
-    // list, keeps the last known states; a type the list leaves out is off.
+    // The completion runs in every case; a failed answer, or one that holds
+    // neither a list nor one entry, keeps the last known states; a type the
+    // answer leaves out is off.
     void getSymbolSubscribeStatus(Block completion);
+    // The completion runs in every case. A change the server did not make
+    // is told to the user, and the sheet's switch goes back.
     void updateSymbolSubscribeStatus(bool on, const std::string& type, Block completion);
     void p_openSystemFulctuation();
     void p_showAPITimingPopup();
@@ -152,6 +157,7 @@ private:
     void showMoreSheet();
     void closeMoreSheetThen(Block then);
     void p_floatingWindowAction(bool hasWindow);
+    void showChangeNotMade(const std::string& type, bool wanted);
 
     std::shared_ptr<PXMSymbolDTO> symbolModel_;
     std::shared_ptr<PXMSymbolDetailNewDTO> symbolDetailNewModel_;
@@ -177,6 +183,8 @@ private:
     bool analyzeOn_ = false;
     bool fluctuationOn_ = false;
     std::weak_ptr<PXMBottomSTVW> moreSheet_;
+    // The sheet's switch rows by subscription type.
+    std::map<std::string, std::weak_ptr<PXMBottomSheetSwitchModel>> switchRows_;
     std::vector<core::NotificationCenter::Token> observers_;
     std::shared_ptr<const void> reachabilityObserver_;
 };

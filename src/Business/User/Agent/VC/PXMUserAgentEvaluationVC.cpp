@@ -177,7 +177,9 @@ void PXMUserAgentEvaluationVC::p_request() {
 void PXMUserAgentEvaluationVC::evaluationDidLoad(const PXMResponseResult& result) {
     dismissPageLoadView(*view());
     if (!result.isSuccess()) {
-        showPageLoad(*view(), PXMPageLoadConfig::netErrorConfig(nullptr));
+        // Retry asks for the review again: the form under the state is not it.
+        showPageLoad(*view(), PXMPageLoadConfig::netErrorConfig(
+                                  core::weakCallback(this, [](PXMUserAgentEvaluationVC& self) { self.p_request(); })));
         return;
     }
     const auto record = result.record<PXMUserAgentEvaluationDTO>();

@@ -1,5 +1,6 @@
 #include "Business/User/Bonus/VW/PXMUserBonusNavigationVW.h"
 
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/User/Bonus/VC/PXMUserBonusHistoryVC.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIImage+TintColor.h"
@@ -35,6 +36,7 @@ ui::ImagePtr bonusBackIcon(bool dark) {
 std::shared_ptr<PXMUserBonusNavigationVW> PXMUserBonusNavigationVW::create() {
     auto bar = std::make_shared<PXMUserBonusNavigationVW>();
     bar->p_setupViews();
+    keepAbovePageStates(*bar);
     return bar;
 }
 

@@ -1,6 +1,7 @@
 #include "Business/Other/Quel/VW/Audit/PXMDrawAuditInfoTableViewCell.h"
 
 #include "Business/Common/TitleValue/PXMTTitleValueVW.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Info/BundleEx.h"
 #include "ui/controls/Label.h"
 
@@ -81,10 +82,9 @@ TEST(PXMDrawAuditInfoTableViewCellTest, TheBankLabelKeepsTheCardsLastFourCharact
     }
 }
 
-// The deposit card names the amount deposited under its own title, the fee
-// beside it, and the total with the fee only where it is set against what was
-// paid: a $100 deposit never reads as a deposit of $102.50.
-TEST(PXMDrawAuditInfoTableViewCellTest, TheDepositCardsAmountIsWhatReachesTheAccount) {
+// The deposit card gives the amount with the fee, under a title that says the
+// fee is in it, and sets that total against what was paid.
+TEST(PXMDrawAuditInfoTableViewCellTest, TheDepositCardsAmountIsTheTotalWithTheFee) {
     struct Case {
         const char* label;
         std::optional<std::string> recharge;
@@ -95,8 +95,8 @@ TEST(PXMDrawAuditInfoTableViewCellTest, TheDepositCardsAmountIsWhatReachesTheAcc
         std::string rateText;
     };
     const Case cases[] = {
-        {"a card deposit in yuan", "100", "2.50", "CNY", "2.50USD", "100USD", "102.5USD=730.15CNY"},
-        {"a transfer in baht", "100", "2", "THB", "2USD", "100USD", "102USD=730.15THB"},
+        {"a card deposit in yuan", "100", "2.50", "CNY", "2.50USD", "102.5USD", "102.5USD=730.15CNY"},
+        {"a transfer in baht", "100", "2", "THB", "2USD", "102USD", "102USD=730.15THB"},
         {"no fee", "80", "0", "CNY", "0USD", "80USD", "80USD=730.15CNY"},
         {"no fee sent", "80", std::nullopt, "CNY", "USD", "80USD", "80USD=730.15CNY"},
     };
@@ -111,7 +111,7 @@ TEST(PXMDrawAuditInfoTableViewCellTest, TheDepositCardsAmountIsWhatReachesTheAcc
         order.paymentMoney = "730.15";
         order.currencyType = test.currency;
         cell->setInfoModel(order);
-        EXPECT_EQ(cell->amountView()->titleLabel()->text(), BundleEx::localized("Deposit_TopUpAmount"));
+        EXPECT_EQ(cell->amountView()->titleLabel()->text(), PXMTopUpHelper::depositAmountWithFeeTitle());
         EXPECT_EQ(cell->feeView()->valueLabel()->text(), test.feeText);
         EXPECT_EQ(cell->amountView()->valueLabel()->text(), test.amountText);
         EXPECT_EQ(cell->rateView()->valueLabel()->text(), test.rateText);

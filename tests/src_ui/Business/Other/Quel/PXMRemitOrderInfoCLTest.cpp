@@ -1,6 +1,7 @@
 #include "Business/Common/TitleValue/PXMTTitleValueVW.h"
 #include "Business/Other/Quel/DTO/PXMBaseRemitDTO.h"
 #include "Business/Other/Quel/VW/Confirm/PXMRemitOrderInfoCL.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Info/BundleEx.h"
 #include "core/Pasteboard.h"
 #include "src_ui/KeyWindowTest.h"
@@ -108,12 +109,13 @@ TEST_F(PXMRemitOrderInfoCLTest, ARefillLaterNeitherGivesBackNorLosesTime) {
     EXPECT_EQ(shown(), "09:19");
 }
 
-TEST_F(PXMRemitOrderInfoCLTest, TheRowsShowTheDepositAndTheSumWithTheFeeAndTheCopyButtonsCopyAmountAndNumber) {
+TEST_F(PXMRemitOrderInfoCLTest, TheRowsShowTheSumWithTheFeeUnderItsTitleAndTheCopyButtonsCopyAmountAndNumber) {
     cell->setInfoModel(arrived("WAIT", 0));
     EXPECT_EQ(cell->symbolLabel()->text(), "HKD 812.3");
     EXPECT_EQ(cell->feeView()->titleLabel()->text(), BundleEx::localized("Remit_Fee") + "(1.5%)");
     EXPECT_EQ(cell->feeView()->valueLabel()->text(), "3.5USD");
-    EXPECT_EQ(cell->amountView()->valueLabel()->text(), "100USD") << "the fee has its own row";
+    EXPECT_EQ(cell->amountView()->titleLabel()->text(), PXMTopUpHelper::depositAmountWithFeeTitle());
+    EXPECT_EQ(cell->amountView()->valueLabel()->text(), "103.50USD");
     EXPECT_EQ(cell->rateView()->valueLabel()->text(), "103.50USD=812.3HKD");
     EXPECT_EQ(cell->orderNumberView()->valueLabel()->text(), "RT100901");
 

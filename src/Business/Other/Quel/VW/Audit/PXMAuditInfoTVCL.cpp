@@ -1,6 +1,7 @@
 #include "Business/Other/Quel/VW/Audit/PXMAuditInfoTVCL.h"
 
 #include "Business/Common/TitleValue/PXMTTitleValueVW.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
@@ -78,9 +79,8 @@ void PXMAuditInfoTVCL::setInfoModel(const std::optional<PXMTopUpOrderDetailDTO>&
     const std::string total =
         calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, order.orderRecharge, order.handingFee)
             .value_or("");
-    // The row is titled the deposit amount, so it shows what reaches the
-    // account; the fee is its own row and the total paid is the exchange.
-    amountView_->valueLabel()->setText(order.orderRecharge.value_or("") + usd);
+    amountView_->titleLabel()->setText(PXMTopUpHelper::depositAmountWithFeeTitle());
+    amountView_->valueLabel()->setText(total + usd);
     rateView_->valueLabel()->setText(total + usd + "=" + order.paymentMoney.value_or("") +
                                      order.currencyType.value_or(""));
     const bool inDollars = order.currencyType == usd;

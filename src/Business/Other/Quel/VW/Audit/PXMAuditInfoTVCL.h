@@ -12,8 +12,8 @@ class LayoutConstraint;
 }
 
 // The card with a deposit order's details: its number, the fee with its
-// percent, the amount deposited, and the amount with the fee against what
-// that cost in the currency paid (left out when the payment was in US dollars).
+// percent, the amount with the fee, and what that cost in the currency paid
+// (left out when the payment was in US dollars).
 class PXMAuditInfoTVCL : public PXMBaseShadowTableViewCell {
 public:
     using PXMBaseShadowTableViewCell::PXMBaseShadowTableViewCell;

@@ -3,6 +3,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Common/TitleValue/PXMTTitleValueVW.h"
 #include "Business/Other/Quel/DTO/PXMChannelRateDTO.h"
+#include "Business/Other/Quel/Manager/PXMTopUpHelper.h"
 #include "Business/Other/Quel/Network/PXMCardNetwork.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/UIView+Layout.h"
@@ -50,7 +51,7 @@ PXMCardRechargeConfirmVW::Figures PXMCardRechargeConfirmVW::figuresWith(
     figures.issuer = card.issuingAuthority.value_or("");
     figures.feeTitle = BundleEx::localized("Remit_Fee") + "(" + channel.commission.value_or("") + "%)";
     figures.fee = fee + usd;
-    figures.deposit = confirmDecimal(PXMPriceOperationType::Add, amount, "0", kConfirmMoneyScale) + usd;
+    figures.total = total + usd;
     figures.showsRate = currency != usd;
     figures.rate = figures.showsRate ? total + usd + "=" + local + currency : "";
     return figures;
@@ -91,7 +92,7 @@ void PXMCardRechargeConfirmVW::fillWith(const Figures& figures) {
     amountView_->setTitle(BundleEx::localized("Card_Recharge_Amount"), figures.amount);
     cardIssureView_->setTitle(BundleEx::localized("Card_Recharge_Option"), figures.issuer);
     feeView_->setTitle(figures.feeTitle, figures.fee);
-    rechageAmountView_->setTitle(BundleEx::localized("Deposit_TopUpAmount"), figures.deposit);
+    rechageAmountView_->setTitle(PXMTopUpHelper::depositAmountWithFeeTitle(), figures.total);
     if (figures.showsRate) {
         rateView_->setTitle(BundleEx::localized("Card_Recharge_Rate"), figures.rate);
         return;

@@ -17,8 +17,8 @@ class ViewController;
 }  // namespace ui
 
 // The last step of a card deposit: a centred pop-up with the amount, the
-// card's issuer, the channel's fee, the amount deposited and the total with
-// the fee in the channel's local currency, whose Confirm pays with the card (a saved card by its id, a
+// card's issuer, the channel's fee, the total with the fee and that total in
+// the channel's local currency, whose Confirm pays with the card (a saved card by its id, a
 // new card with its data). A successful payment hands its order number to
 // onSuccessBlock and closes the sheet; a refusal shows the server's message
 // and leaves the sheet for another try. The card is held only while the
@@ -34,8 +34,8 @@ public:
         std::string issuer;
         std::string feeTitle;  // Fee(2.5%)
         std::string fee;       // 2.50USD
-        std::string deposit;   // 100.00USD, what reaches the account
-        std::string rate;      // 102.50USD=730.15CNY, the total with the fee
+        std::string total;     // 102.50USD, the amount with the fee
+        std::string rate;      // 102.50USD=730.15CNY
         bool showsRate = true;  // false for a channel paid in US dollars
     };
     static Figures figuresWith(const PXMChannelDTO& channel, const PXMCardDTO& card,

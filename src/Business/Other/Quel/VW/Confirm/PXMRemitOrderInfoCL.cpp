@@ -111,7 +111,7 @@ void PXMRemitOrderInfoCL::pxm_initUI() {
     rateView_ = makeRow();
     orderNumberView_->setTitle(BundleEx::localized("Remit_OrderNo"), "");
     feeView_->setTitle(BundleEx::localized("Remit_Fee"), "");
-    amountView_->setTitle(BundleEx::localized("Deposit_TopUpAmount"), "");
+    amountView_->setTitle(PXMTopUpHelper::depositAmountWithFeeTitle(), "");
     rateView_->setTitle(BundleEx::localized("Remit_Rate"), "");
     for (const auto& button : {symbolCopyButton_, orderNumCopyButton_}) {
         button->addTarget(core::weakCallback(this, [](PXMRemitOrderInfoCL& self, ui::Control& sender, auto&&...) {
@@ -190,9 +190,7 @@ void PXMRemitOrderInfoCL::setInfoModel(const PXMBaseRemitDTO& infoModel) {
     const std::string sum = depositAmount(infoModel);
     orderNumberView_->setTitle(BundleEx::localized("Remit_OrderNo"), infoModel.remittanceNo.value_or(""));
     feeView_->setTitle(feeTitle(infoModel.handingFeeRate), infoModel.handingFee.value_or("") + usd);
-    // Titled the deposit amount, the row shows what reaches the account; the
-    // total with the fee is what the exchange converts.
-    amountView_->setTitle(BundleEx::localized("Deposit_TopUpAmount"), infoModel.orderRecharge.value_or("") + usd);
+    amountView_->setTitle(PXMTopUpHelper::depositAmountWithFeeTitle(), sum + usd);
     rateView_->setTitle(BundleEx::localized("Remit_Rate"), sum + usd + "=" + infoModel.orderMoney.value_or("") +
                                                                infoModel.currencyType.value_or(""));
     const bool counting = infoModel.remainingTime > 0 && infoModel.u_remitStatus == PXMTopUpHelper::kStatusOrder;

@@ -37,7 +37,7 @@ public:
     // What the countdown shows for the record now: the span after the running
     // second, none once it has run out or when no countdown runs.
     static std::optional<int64_t> shownSpan(const PXMBaseRemitDTO& record, int64_t nowMs);
-    // The deposit amount with the fee, two decimals: what the exchange converts.
+    // The deposit amount with the fee, two decimals.
     static std::string depositAmount(const PXMBaseRemitDTO& record);
 
     void setInfoModel(const PXMBaseRemitDTO& infoModel);
