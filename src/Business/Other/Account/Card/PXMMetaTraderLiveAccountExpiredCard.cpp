@@ -25,8 +25,6 @@ constexpr int64_t kLiveExpiredDayMs = 86'400'000;
 constexpr ui::EdgeInsets kLiveExpiredPillInsets = {0, 10, 0, 10};
 constexpr double kLiveExpiredPillCorner = 9;
 constexpr double kLiveExpiredPillAlpha = 0.94;
-// Between the statistics link and the pill that takes its place at the right.
-constexpr double kLiveExpiredLinkGap = 8;
 
 }  // namespace
 
@@ -59,15 +57,6 @@ void PXMMetaTraderLiveAccountExpiredCard::onInitView() {
     pxm_createMasonries(*expiredLabel_, [this, &theme](ui::ConstraintMaker& make) {
         make.right().equalTo(*backgroundImageView()).offset(-theme.xPadding);
         make.height().centerY().equalTo(*titleView());
-    });
-    // The pill stands where the live card's statistics link does: the link
-    // moves to its left, so that neither covers the other.
-    const ui::Size link = statisticsButton()->frame().size;
-    ui::View& pill = *expiredLabel_;
-    gpt_recreateMasonries(*statisticsButton(), [&pill, link](ui::ConstraintMaker& make) {
-        make.right().equalTo(ui::leftAnchor(pill)).offset(-kLiveExpiredLinkGap);
-        make.centerY().equalTo(pill);
-        make.size().equalTo(link);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Extension/NSString+Common.h"
 #include "core/RunLoop.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
@@ -436,26 +437,18 @@ TEST_F(PXMMetaTraderACTCardsTest, TheCashBonusTapShowsTheAccountsRules) {
 
 }  // namespace
 
-TEST_F(PXMMetaTraderACTCardsTest, TheStatisticsLinkShowsOnlyWhileALiveAccountIsCurrent) {
+// The account cards lead to deposits, withdrawals and the opening, not to
+// the trading statistics: on an expiring live card nothing lies over its
+// "LIVE" pill or past its edge.
+TEST_F(PXMMetaTraderACTCardsTest, NoAccountCardShowsTheTradingStatistics) {
+    const std::string statistics = BundleEx::localized("Transcation_Statistics");
     Service::setAccounts(live(0), std::nullopt);
-    const auto current = shown<Live>();
-    ASSERT_TRUE(current->statisticsButton());
-    EXPECT_FALSE(current->statisticsButton()->isHidden());
-    EXPECT_EQ(current->statisticsButton()->currentTitle(), BundleEx::localized("Transcation_Statistics"));
-
-    Service::setAccounts(live(0, false, true), demo(864'000'000));
-    EXPECT_TRUE(shown<Live>()->statisticsButton()->isHidden()) << "the demo account's statistics are not the live card's";
-
-    // On a live account that expires, the link stands beside the expiry
-    // pill, whole and clear of it, and still opens the statistics.
-    Service::setAccounts(live(5 * 86'400'000), std::nullopt);
-    const auto expiring = shown<LiveExpiring>();
+    shown<Live>();
     window->layoutIfNeeded();
-    const auto& link = *expiring->statisticsButton();
-    ASSERT_FALSE(link.isHidden());
-    const ui::Rect linkFrame = link.convertRectTo(link.bounds(), nullptr);
-    const ui::Rect pillFrame = expiring->expiredLabel()->convertRectTo(expiring->expiredLabel()->bounds(), nullptr);
-    EXPECT_LE(linkFrame.maxX(), pillFrame.x()) << "the pill covers the link";
-    EXPECT_GE(linkFrame.x(), 0);
-    EXPECT_EQ(link.frame().size, current->statisticsButton()->frame().size) << "the link keeps its fitted size";
+    EXPECT_FALSE(isShown(statistics)) << "the live card";
+    Service::setAccounts(live(5 * 86'400'000), std::nullopt);
+    shown<LiveExpiring>();
+    window->layoutIfNeeded();
+    EXPECT_FALSE(isShown(statistics)) << "the expiring live card";
+    EXPECT_TRUE(isShown("LIVE"));
 }
