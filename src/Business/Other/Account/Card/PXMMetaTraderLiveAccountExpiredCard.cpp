@@ -6,6 +6,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderAccountModel.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Extension.h"
 #include "Extension/UIView+Layout.h"
@@ -35,7 +36,7 @@ PXMMetaTraderLiveAccountExpiredCard::Expiry PXMMetaTraderLiveAccountExpiredCard:
         return {expired, expired};
     }
     const int64_t left = account ? account->timeLeftBeforeExpire : 0;
-    const std::string days = std::to_string(std::max<int64_t>(left / kLiveExpiredDayMs + 1, 1));
+    const std::string days = dayCountText(std::max<int64_t>(left / kLiveExpiredDayMs + 1, 1));
     return {stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days"), {days}),
             stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {days})};
 }

@@ -272,23 +272,31 @@ TEST_F(PXMMetaTraderACTCardsTest, ExpiredDemoPillOffersReopeningOrALiveAccount) 
     }
 }
 
+// One day is worded as one, more as more, in each language's own words.
 TEST_F(PXMMetaTraderACTCardsTest, LiveExpiryPillCountsWholeDaysAndAtLeastOne) {
     struct Case {
         const char* label;
+        const char* language;
         int64_t timeLeft;
         bool expired;
         std::string pill;
         std::string alert;
     };
     const Case cases[] = {
-        {"just under a day", 86'399'999, false, "Expires in 1 days", "Your live account expires in 1 days."},
-        {"one day exactly", 86'400'000, false, "Expires in 2 days", "Your live account expires in 2 days."},
-        {"below zero", -5, false, "Expires in 1 days", "Your live account expires in 1 days."},
-        {"expired", 86'400'000, true, BundleEx::localized("Live_Account_Expired"),
+        {"just under a day", "en", 86'399'999, false, "Expires in 1 day", "Your live account expires in 1 day."},
+        {"one day exactly", "en", 86'400'000, false, "Expires in 2 days", "Your live account expires in 2 days."},
+        {"below zero", "en", -5, false, "Expires in 1 day", "Your live account expires in 1 day."},
+        {"German, one day", "de", 86'399'999, false, "Noch 1 Tag gültig", "Ihr Live-Konto ist noch 1 Tag gültig."},
+        {"German, two days", "de", 86'400'000, false, "Noch 2 Tage gültig", "Ihr Live-Konto ist noch 2 Tage gültig."},
+        {"Spanish, one day", "es", 86'399'999, false, "Caduca en 1 día", "Su cuenta real caduca en 1 día."},
+        {"Italian, two days", "it", 86'400'000, false, "Scade tra 2 giorni", "Il tuo conto reale scade tra 2 giorni."},
+        {"Japanese, one day", "ja", 86'399'999, false, "あと1日で期限切れ", "リアル口座はあと1日で有効期限が切れます。"},
+        {"expired", "en", 86'400'000, true, BundleEx::localized("Live_Account_Expired"),
          BundleEx::localized("Live_Account_Expired")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        BundleEx::setLanguage(std::string(c.language));
         Service::setAccounts(live(c.timeLeft, c.expired), std::nullopt);
         const auto card = shown<LiveExpiring>();
         EXPECT_EQ(card->expiredLabel()->text(), c.pill);
@@ -305,6 +313,7 @@ TEST_F(PXMMetaTraderACTCardsTest, LiveExpiryPillCountsWholeDaysAndAtLeastOne) {
         advance(kTransitionMs);
         card->removeFromSuperview();
     }
+    BundleEx::setLanguage("en");
 }
 
 TEST_F(PXMMetaTraderACTCardsTest, TheEyeHidesTheAmountsOfEveryCardAndIsRemembered) {
