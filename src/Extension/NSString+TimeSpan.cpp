@@ -1,5 +1,6 @@
 #include "Extension/NSString+TimeSpan.h"
 
+#include "Extension/NSString+Format.h"
 #include "Info/BundleEx.h"
 #include "Util/DateFormatter.h"
 #include "Util/PXMDateFormatter.h"
@@ -113,4 +114,12 @@ std::string timeString(std::string_view receiver) {
         return withCount(BundleEx::mainBundle().localizedStringForKey("Transcation_Message_Hour"), difference.hours);
     }
     return minutesText(difference.minutes);
+}
+
+std::string dayCountText(int64_t days) { return dayCountText(std::to_string(days)); }
+
+std::string dayCountText(std::string_view days) {
+    const std::size_t first = days.find_first_not_of('0');
+    const bool one = first != std::string_view::npos && days.substr(first) == "1";
+    return stringWithFormat(BundleEx::localized(one ? "Day_Count_One" : "Day_Count_Other"), {std::string(days)});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,3 +21,10 @@ std::string timeSpane(double milliseconds);
 // device's time zone. The localised texts put the number in place of "%@".
 // A text that does not start with a number counts as 0.
 std::string timeString(std::string_view receiver);
+
+// A count of days as every screen words it: the count in the form its
+// number takes, "Day_Count_One" for one day and "Day_Count_Other" for any
+// other count, each a format that puts the count in place of "%@". The text
+// form takes a count that a record holds as text.
+std::string dayCountText(int64_t days);
+std::string dayCountText(std::string_view days);

@@ -54,15 +54,6 @@ std::string removingAll(std::string text, const std::string& tag) {
     return text;
 }
 
-std::shared_ptr<ui::ViewController> nextTowardsTop(const std::shared_ptr<ui::ViewController>& screen, bool* stop) {
-    *stop = false;
-    if (const auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(screen)) return tabs->selectedViewController();
-    if (const auto stack = std::dynamic_pointer_cast<ui::NavigationController>(screen)) return stack->topViewController();
-    if (const auto presented = screen->presentedViewController()) return presented;
-    *stop = true;
-    return screen;
-}
-
 }  // namespace
 
 std::string CommonKit::nameMarkedFormatterWith(const std::string& text) {
@@ -139,10 +130,23 @@ std::shared_ptr<ui::Window> CommonKit::keyWindow() { return ui::Application::sha
 
 std::shared_ptr<ui::ViewController> CommonKit::currentViewController() {
     const auto window = keyWindow();
-    std::shared_ptr<ui::ViewController> screen = window ? window->rootViewController() : nullptr;
-    bool stop = false;
-    while (screen && !stop) screen = nextTowardsTop(screen, &stop);
+    auto screen = shownContentOf(window ? window->rootViewController() : nullptr);
+    while (screen && screen->presentedViewController()) screen = shownContentOf(screen->presentedViewController());
     return screen;
+}
+
+std::shared_ptr<ui::ViewController> CommonKit::shownContentOf(const std::shared_ptr<ui::ViewController>& screen) {
+    auto content = screen;
+    while (content) {
+        if (const auto tabs = std::dynamic_pointer_cast<ui::TabBarController>(content)) {
+            content = tabs->selectedViewController();
+        } else if (const auto stack = std::dynamic_pointer_cast<ui::NavigationController>(content)) {
+            content = stack->topViewController();
+        } else {
+            break;
+        }
+    }
+    return content;
 }
 
 std::shared_ptr<ui::NavigationController> CommonKit::currentNavigationViewController() {

@@ -61,6 +61,10 @@ public:
     // The screen on top: from the key window's root, through the selected
     // tab, the top of a navigation stack and presented screens.
     static std::shared_ptr<ui::ViewController> currentViewController();
+    // The screen a container shows on top of itself: through the selected
+    // tab and the top of a navigation stack, down to a screen that is neither;
+    // any other screen is its own.
+    static std::shared_ptr<ui::ViewController> shownContentOf(const std::shared_ptr<ui::ViewController>& screen);
     static std::shared_ptr<ui::NavigationController> currentNavigationViewController();
     // Goes back, animated, to the first screen of type Screen (or a subclass)
     // from the bottom of the current screen's navigation stack.

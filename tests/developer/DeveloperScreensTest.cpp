@@ -1,3 +1,4 @@
+#include "Business/Other/Test/PXMDeveloperScreenEntries.h"
 #include "Business/Other/Test/PXMTestVC.h"
 #include "Business/Other/Share/VC/PXMPassOnLinkVC.h"
 #include "Business/Other/Test/TestViewController.h"
@@ -155,8 +156,11 @@ TEST_F(DeveloperScreensTest, TheTestButtonOfTheScreenListOpensTheWebTestList) {
 
 TEST_F(DeveloperScreensTest, TheWebTestListShowsTitlesAndValuesAndAsksForAnAddress) {
     const auto screen = show<PXMTestVC>();
-    // The four tools in their order, then three pop-up rows and six funding screens.
-    ASSERT_EQ(screen->rows().size(), 13u);
+    // The four tools in their order, then three pop-up rows, six funding
+    // screens and the trading statistics, which no screen of the client opens.
+    ASSERT_EQ(screen->rows().size(), 14u);
+    EXPECT_EQ(screen->rows().back().title, "Trading statistics");
+    EXPECT_EQ(screen->rows().back().value, PXMDeveloperScreenEntries::kStatisticsLink);
     const char* titles[] = {"H5测试服", "H5自定义", "测试分享", "复制所有的UserDefaults"};
     for (int row = 0; row < 4; ++row) {
         const auto cell = screen->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(row, 0));

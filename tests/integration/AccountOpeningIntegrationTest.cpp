@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/VC/PXMOpenACTFlowVC.h"
 #include "Business/Other/Account/VC/PXMOpenRealNameFillVC.h"
@@ -144,6 +145,10 @@ protected:
         advance(kOpeningTransitionMs);
         removeAlerts();
     }
+    // The next user signs in long after a message of the last one has gone
+    // (a loading box shown meanwhile would take over the message's box and
+    // go with it).
+    void letTheMessageGo() { advance(static_cast<int64_t>(kPXMHudShowDuration * 1000) + kOpeningTransitionMs); }
     bool signInScreenOpened() {
         advance(kOpeningTransitionMs);
         return std::dynamic_pointer_cast<PXMLogInVC>(CommonKit::currentViewController()) != nullptr;
@@ -278,24 +283,31 @@ TEST_F(AccountOpeningIntegrationTest, TheLiveRouteReloadsTheOpeningInformationUn
         std::string userId;
         bool accepted;
         bool reloads;
+        // The message of a tap that opens nothing, none for no message.
+        const char* messageKey;
     };
+    // The review is told where it stands, not met with silence.
+    constexpr const char* kInReviewKey = "Live_Account_In_Review_Tip";
     const Case cases[] = {
-        {"live account, agreements accepted", TestBrokerUsers::kSampleUserId, true, false},
+        {"live account, agreements accepted", TestBrokerUsers::kSampleUserId, true, false, nullptr},
         // A live account approved or under review was opened with the
         // agreements accepted, on whatever device that was.
-        {"live account, agreements accepted elsewhere", TestBrokerUsers::kSampleUserId, false, false},
-        {"live in review, agreements accepted", Trading::kLiveUnderReviewUserId, true, false},
-        {"live in review, agreements accepted elsewhere", Trading::kLiveUnderReviewUserId, false, false},
-        {"demo only, agreements accepted", Trading::kDemoOnlyUserId, true, true},
-        {"no account, agreements accepted", Trading::kNoAccountUserId, true, true},
+        {"live account, agreements accepted elsewhere", TestBrokerUsers::kSampleUserId, false, false, nullptr},
+        {"live in review, agreements accepted", Trading::kLiveUnderReviewUserId, true, false, kInReviewKey},
+        {"live in review, agreements accepted elsewhere", Trading::kLiveUnderReviewUserId, false, false, kInReviewKey},
+        {"demo only, agreements accepted", Trading::kDemoOnlyUserId, true, true, nullptr},
+        {"no account, agreements accepted", Trading::kNoAccountUserId, true, true, nullptr},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         signInAs(test.userId);
         setAgreementsAccepted(test.accepted);
         const int reloadsBefore = requestsTo(kOpeningInfoPath);
+        const auto host = stack();
 
         EXPECT_EQ(openAndSettle(kLiveRoute), test.reloads);
+        EXPECT_EQ(messageOn(host), test.messageKey ? BundleEx::localized(test.messageKey) : "");
+        letTheMessageGo();
         EXPECT_EQ(requestsTo(kOpeningInfoPath), reloadsBefore + (test.reloads ? 1 : 0));
         EXPECT_EQ(requestsTo(kOpenPath), 0) << "the live route opens no account by itself";
         advance(kOpeningTransitionMs);
@@ -455,6 +467,7 @@ TEST_F(AccountOpeningIntegrationTest, LiveAccessNeedsAUsableLiveAccount) {
         EXPECT_EQ(isLoading(host), test.reloads);
         waitFor([&] { return !isLoading(host); });
         EXPECT_EQ(requestsTo(kOpeningInfoPath), reloadsBefore + (test.reloads ? 1 : 0));
+        letTheMessageGo();
     }
     session().logout();
     core::RunLoop::main().drain();

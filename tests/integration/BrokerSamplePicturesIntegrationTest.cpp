@@ -1,9 +1,11 @@
 #include "integration/IntegrationBrokerTest.h"
 
+#include "Util/Router/PXMRouter.h"
 #include "net/HttpClient.h"
 #include "net/HttpRequest.h"
 #include "net/HttpResponse.h"
 #include "net/HttpTask.h"
+#include "support/TestBrokerHome.h"
 #include "support/TestBrokerUsers.h"
 #include "ui/graphics/ImageCodec.h"
 
@@ -98,6 +100,37 @@ TEST_F(BrokerSamplePicturesIntegrationTest, EveryListedPictureIsADrawingOfItsOwn
             EXPECT_GE(coloursOf(surface), kSamplePictureMinColours) << "a drawing, not a flat square";
         }
         EXPECT_EQ(addresses.size(), records.size()) << "no two entries share a picture";
+    }
+}
+
+
+// Every in-app link of the broker's banners and menus is a route of the
+// client, so that a tap on the card or tile opens what it shows.
+TEST_F(BrokerSamplePicturesIntegrationTest, EveryListedInAppLinkIsARouteOfTheClient) {
+    PXMRouter::doRegisterAllDefaultConfigRouters();
+    struct Listing {
+        const char* path;
+        const char* userId;
+    };
+    const Listing listings[] = {
+        {"/front/common/banner?type=INDEX", TestBrokerUsers::kSampleUserId},
+        {"/front/common/banner?type=MINE", TestBrokerUsers::kSampleUserId},
+        {"/front/common/banner?type=INDEX_POPUP", TestBrokerHome::kPopupUserId},
+        {"/front/common/menu?type=INDEX", TestBrokerUsers::kSampleUserId},
+        {"/front/common/menu?type=MINE", TestBrokerUsers::kSampleUserId},
+        {"/front/common/menu?type=MINE_SERVICE", TestBrokerUsers::kSampleUserId},
+    };
+    for (const Listing& listing : listings) {
+        SCOPED_TRACE(listing.path);
+        const auto listed = fetch(broker().url(listing.path), broker().users().issueToken(listing.userId));
+        ASSERT_EQ(listed.status, 200);
+        const Json records = Json::parse(listed.body).at("data");
+        ASSERT_FALSE(records.empty());
+        for (const auto& record : records) {
+            const std::string link = record.value("link", "");
+            if (link.rfind(PXMRouter::kSchemePrefix, 0) != 0) continue;
+            EXPECT_TRUE(PXMRouter::canOpenURLString(link)) << link << " is no route of the client";
+        }
     }
 }
 

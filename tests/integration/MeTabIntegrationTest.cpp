@@ -195,7 +195,7 @@ TEST_F(MeTabIntegrationTest, EachNoticeLetsATapMadeAtOnceThroughAndIsToldOnceAft
         {TestBrokerUsers::kSampleEmail, BundleEx::localized("Vip_Trial_True_Tip"), "Got it"},
         // A live account five days from its end.
         {TestBrokerMeUsers::kLiveFiveDaysEmail,
-         stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {"5"}), "Cancel"},
+         "Your live account expires in 5 days. Deposit to keep it active.", "Cancel"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.email);

@@ -13,6 +13,7 @@
 #include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputArrowCL.h"
 #include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputDateCL.h"
 #include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputGenderCL.h"
+#include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputBottomTextCL.h"
 #include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputNameCL.h"
 #include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputNormalCL.h"
 #include "Business/Other/Withdraw/VW/Auth/PXMCashOutAuthInputPhoneCL.h"
@@ -211,6 +212,19 @@ protected:
         sendAndTypeCode(form);
     }
 
+    // The bar's clear, confirmed in the alert it asks with.
+    void clearAndConfirm(PXMCashOutAuthInputVC& form) {
+        form.p_onClearAction();
+        settle();
+        std::shared_ptr<PXMAlertVW> alert;
+        for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
+            if (auto found = std::dynamic_pointer_cast<PXMAlertVW>(task)) alert = found;
+        }
+        ASSERT_NE(alert, nullptr);
+        alert->buttons().back()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+        settle();
+    }
+
     std::shared_ptr<ui::NavigationController> navigation_;
 };
 
@@ -342,15 +356,7 @@ TEST_F(OwnWithdrawalAccountIntegrationTest, ARefusedSaveShowsTheMessageAndKeepsT
     auto gender = cellOf<PXMCashOutAuthInputGenderCL>(*form, RowType::PXMCashOutAuthInputRowTypeGender);
     gender->mealButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     EXPECT_EQ(form->drawInfoModel()->gender, "MALE");
-    form->p_onClearAction();
-    settle();
-    std::shared_ptr<PXMAlertVW> alert;
-    for (const auto& task : PXMBaseAlertGroup::shared().tasks()) {
-        if (auto found = std::dynamic_pointer_cast<PXMAlertVW>(task)) alert = found;
-    }
-    ASSERT_NE(alert, nullptr);
-    alert->buttons().back()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    settle();
+    clearAndConfirm(*form);
     EXPECT_EQ(form->drawInfoModel()->city, std::nullopt);
     EXPECT_EQ(form->drawInfoModel()->idNumber, "P1234567");
     EXPECT_EQ(form->drawInfoModel()->gender, "FEMALE");
@@ -364,6 +370,40 @@ TEST_F(OwnWithdrawalAccountIntegrationTest, ARefusedSaveShowsTheMessageAndKeepsT
                   ->text(),
               "");
     EXPECT_EQ(form->codeCell()->code(), "000000");
+}
+
+// Clear empties the rows and takes away the marks of the last check with
+// them, also from a marked row scrolled away meanwhile.
+TEST_F(OwnWithdrawalAccountIntegrationTest, ClearTakesAwayTheMarksOfTheLastCheck) {
+    signIn("SG");
+    const auto form = openForm();
+    const auto& theme = PXMThemeManager::sharedManager();
+    const auto lineOf = [](PXMTextFieldAnimationVW& view) { return view.bottomLineView()->backgroundColor(); };
+    const auto plainLine =
+        lineOf(*cellOf<PXMCashOutAuthInputNormalCL>(*form, RowType::PXMCashOutAuthInputRowTypeCity)->animationView());
+    auto names = cellOf<PXMCashOutAuthInputNameCL>(*form, RowType::PXMCashOutAuthInputRowTypeName);
+    type(*names->firstNameView(), "Liv2");
+    type(*names->lastNameView(), "Live");
+    form->confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    names = cellOf<PXMCashOutAuthInputNameCL>(*form, RowType::PXMCashOutAuthInputRowTypeName);
+    ASSERT_NE(lineOf(*names->firstNameView()), plainLine) << "the first name is marked";
+    auto middle = cellOf<PXMCashOutAuthInputBottomTextCL>(*form, RowType::PXMCashOutAuthInputRowTypeMiddleName);
+    ASSERT_EQ(middle->bottomTextL()->textColor(), theme.errorTipColor) << "and the names' rule turns red";
+    // The marked rows go off the screen before the clear.
+    cellOf<PXMCashOutZotaFillCodeTVCL>(*form, RowType::PXMCashOutAuthInputRowTypeCode);
+
+    clearAndConfirm(*form);
+    names = cellOf<PXMCashOutAuthInputNameCL>(*form, RowType::PXMCashOutAuthInputRowTypeName);
+    EXPECT_EQ(names->firstNameView()->textField()->text(), "");
+    EXPECT_EQ(lineOf(*names->firstNameView()), plainLine) << "no mark on the emptied first name";
+    EXPECT_EQ(lineOf(*names->lastNameView()), plainLine);
+    middle = cellOf<PXMCashOutAuthInputBottomTextCL>(*form, RowType::PXMCashOutAuthInputRowTypeMiddleName);
+    EXPECT_EQ(middle->bottomTextL()->textColor(), theme.subtitleColor) << "the rule is grey again";
+
+    // The next check marks again.
+    form->confirmButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    names = cellOf<PXMCashOutAuthInputNameCL>(*form, RowType::PXMCashOutAuthInputRowTypeName);
+    EXPECT_NE(lineOf(*names->firstNameView()), plainLine) << "an empty first name is marked";
 }
 
 // The send button counts down on the manual clock, 59 at once, through a

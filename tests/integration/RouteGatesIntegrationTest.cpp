@@ -14,6 +14,7 @@
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMBonusInfoManager.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Info/PXMRTVC.h"
 #include "Extension/NSString+Common.h"
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
@@ -28,6 +29,7 @@
 #include "support/TestBrokerAccountCards.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "ui/controller/NavigationController.h"
+#include "ui/controller/TabBarItem.h"
 #include "ui/controls/Button.h"
 #include "ui/event/EventDriver.h"
 #include "ui/kit/ProgressHUD.h"
@@ -164,6 +166,60 @@ TEST_F(RouteGatesIntegrationTest, EachGateStopsTheRestUntilItsConditionHolds) {
             EXPECT_EQ(requestsTo(kChannelPath), channelsBefore);
         }
         dismissAlerts();
+    }
+}
+
+// A link that comes while a dialog is up (the notification reminder, an
+// offer) closes the dialog and opens on the screen the person saw under it,
+// in that tab's own stack: a dialog is presented by the root tab screen,
+// which has no stack of its own to push on, and the root stays the same.
+TEST_F(RouteGatesIntegrationTest, ALinkOverADialogOpensOnTheScreenUnderIt) {
+    struct Case {
+        const char* link;
+        int tab;             // the tab the screen opens in
+        const char* screen;  // the class of the screen on top afterwards
+    };
+    const Case cases[] = {
+        {kGatedWithdrawal, PXMRTVC::kTagHome, "PXMCashOutChannelListVC"},
+        {kGatedDeposit, PXMRTVC::kTagHome, "PXMChannelListVC"},
+        {"vexlin://qzr/quotation/detail?symbolCode=EURUSD", PXMRTVC::kTagHome, "PXMMarketDetailPagerVC"},
+        {"vexlin://qzr/app/master/ranking", PXMRTVC::kTagHome, "PXMRankPagerVC"},
+        {"vexlin://qzr/calendar/detail?jsonParam=%7B%22id%22%3A%221%22%2C%22calendarEconomicId%22%3A%2211%22%7D",
+         PXMRTVC::kTagHome, "PXMEconomicCalendarDetailVC"},
+        {"vexlin://qzr/app/main?tab=trade", PXMRTVC::kTagTrade, "PXMMetaTraderVC"},
+    };
+    signIn();
+    const auto root = std::dynamic_pointer_cast<PXMRTVC>(scene_.window()->rootViewController());
+    ASSERT_NE(root, nullptr);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.link);
+        PXMMetaTraderACTManagerTestAccess::setOpenInfoStatus(PXMKycInterceptor::kStatusApproved);
+        giveBonusRecord(true);
+        root->selectWithTabItemTag(PXMRTVC::kTagHome);
+        PXMAlertVW::viewWithTitle(BundleEx::localized("Setting_Notification_Alert_Alert"),
+                                  BundleEx::localized("Setting_Notification_Alert_Content"),
+                                  {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0)})
+            ->showAlertViewStyleOnParentController(CommonKit::currentViewController());
+        advance(kGatesTransitionMs);
+        ASSERT_NE(CommonKit::currentViewController()->presentingViewController(), nullptr) << "the dialog is up";
+
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(test.link)));
+        waitFor([&] {
+            const auto shown = CommonKit::currentViewController();
+            const ui::ViewController& screen = *shown;
+            return core::className(typeid(screen)) == test.screen;
+        });
+        advance(kGatesTransitionMs);
+        EXPECT_EQ(scene_.window()->rootViewController(), root) << "the tabs keep their stacks";
+        ASSERT_NE(root->selectedViewController(), nullptr);
+        EXPECT_EQ(root->selectedViewController()->tabBarItem()->tag(), test.tab);
+        const auto shown = CommonKit::currentViewController();
+        EXPECT_EQ(shown->navigationController(), root->selectedViewController()) << "in the tab's own stack";
+        EXPECT_EQ(shown->presentingViewController(), nullptr) << "the dialog went, nothing is presented";
+        shown->navigationController()->popToRootViewController(false);
+        settle();
+        advance(kGatesTransitionMs);
+        removeAlerts();
     }
 }
 

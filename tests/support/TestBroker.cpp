@@ -84,7 +84,7 @@ Json banners(const std::string& place, const std::function<std::string(std::stri
     if (place == "INDEX") {
         return Json::array(
             {{{"img", url("/static/activity-gold.png")}, {"link", "vexlin://qzr/quotation/detail?symbolCode=XAUUSD"}},
-             {{"img", url("/static/activity-deposit.png")}, {"link", "vexlin://qzr/deposit"}},
+             {{"img", url("/static/activity-deposit.png")}, {"link", "vexlin://qzr/account/recharge"}},
              {{"img", url("/static/activity-share.png")},
               {"link", "vexlin://qzr/app/browser?url=" + core::Url::percentEncode(url(TestBrokerPages::kShareActivityPath),
                                                                                 core::Url::queryItemAllowedCharacters()) +
@@ -98,7 +98,7 @@ Json banners(const std::string& place, const std::function<std::string(std::stri
     }
     // The start-up image pop-up only for its own user: it would cover every launched screen.
     if (place == "INDEX_POPUP" && userId == TestBrokerHome::kPopupUserId) {
-        return Json::array({{{"img", url("/static/banner-bonus.png")}, {"link", "vexlin://qzr/deposit"}}});
+        return Json::array({{{"img", url("/static/banner-bonus.png")}, {"link", "vexlin://qzr/account/recharge"}}});
     }
     return Json::array();
 }

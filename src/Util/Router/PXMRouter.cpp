@@ -124,7 +124,7 @@ std::shared_ptr<ui::ViewController> PXMRouter::hostViewController() {
     if (!screen) return nullptr;
     if (const auto presenting = screen->presentingViewController()) {
         presenting->dismissViewController(false);
-        return presenting;
+        return CommonKit::shownContentOf(presenting);
     }
     return screen;
 }

@@ -73,7 +73,9 @@ public:
     static std::shared_ptr<ui::ViewController> currentViewController();
     // The screen a handler opens things from: the current screen, or, when
     // that was presented, the screen that presented it once the presented
-    // one is dismissed without animation.
+    // one is dismissed without animation. A pop-up is presented by the root
+    // tab screen, which has no navigation stack: the host is then the screen
+    // the person saw under the pop-up, in its tab's stack.
     static std::shared_ptr<ui::ViewController> hostViewController();
 
     static std::optional<QueryDic> queryDicFromURL(const std::optional<core::Url>& url);

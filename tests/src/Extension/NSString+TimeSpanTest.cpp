@@ -103,4 +103,24 @@ TEST_F(NSStringTimeStringTest, ReadsTheLeadingNumberOfTheText) {
     EXPECT_EQ(timeString("-1e300"), "");
 }
 
+// A count of days takes the form its language gives that number: one day,
+// more days, and a language without such forms writes both alike.
+TEST(NSStringTimeSpanTest, ACountOfDaysIsWordedForItsNumber) {
+    struct Case {
+        const char* language;
+        int64_t days;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", 1, "1 day"},     {"en", 2, "2 days"},   {"en", 0, "0 days"},  {"de", 1, "1 Tag"},
+        {"de", 2, "2 Tage"},    {"pt-PT", 1, "1 dia"}, {"it", 2, "2 giorni"}, {"ja", 1, "1日"},
+        {"ja", 2, "2日"},       {"ko", 2, "2일"},      {"zh-Hans", 1, "1天"},
+    };
+    for (const Case& c : cases) {
+        BundleEx::setLanguage(std::string(c.language));
+        EXPECT_EQ(dayCountText(c.days), c.text) << c.language << " " << c.days;
+    }
+    BundleEx::setLanguage(std::nullopt);
+}
+
 }  // namespace

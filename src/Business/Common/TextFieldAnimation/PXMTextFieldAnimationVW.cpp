@@ -101,6 +101,8 @@ void PXMTextFieldAnimationVW::shakeAndShowBottomRedLine() {
     shake(shared_from_this());
 }
 
+void PXMTextFieldAnimationVW::showNormalBottomLine() { bottomLineView_->setBackgroundColor(normalLineColor()); }
+
 bool PXMTextFieldAnimationVW::shouldBeginEditing(ui::TextField& textField) {
     if (textField.text().empty()) p_animateionWithEditing(true);
     return true;
@@ -113,7 +115,7 @@ bool PXMTextFieldAnimationVW::shouldEndEditing(ui::TextField& textField) {
 
 void PXMTextFieldAnimationVW::textFieldDidTextValueChanged() {
     if (!isTitleSmallState_ && !textField_->text().empty()) p_animateionWithEditing(true);
-    bottomLineView_->setBackgroundColor(normalLineColor());
+    showNormalBottomLine();
     if (valueChangedBlock) valueChangedBlock(textField_->text());
 }
 

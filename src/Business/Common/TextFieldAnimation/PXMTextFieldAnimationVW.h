@@ -63,6 +63,8 @@ public:
     void updateTextFildText(const std::string& text);
     // The error look: a red line and a sideways shake.
     void shakeAndShowBottomRedLine();
+    // The line's plain look again, as at the next edit.
+    void showNormalBottomLine();
 
     // The field's delegate.
     bool shouldBeginEditing(ui::TextField& textField) override;

@@ -153,6 +153,11 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenLiveAccoutOnController(
     const int64_t status = service().status();
     if (hasAcceptedOpeningAgreements() && status != PXMMetaTraderACTManager::kStatusNone &&
         status != PXMMetaTraderACTManager::kStatusDemoOnly) {
+        // Nothing is opened again; a live account still in review says so,
+        // so that the tap is not met with silence.
+        if (const auto live = service().liveAccount(); live && live->underReview) {
+            showMessage(controller, BundleEx::localized("Live_Account_In_Review_Tip"));
+        }
         return;
     }
     const auto ticket = beginOpening(controller);

@@ -6,12 +6,14 @@
 #include "Business/Community/Calendar/VC/PXMEconomicCalendarVC.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/VW/new/PXMTradingProfitLossAlert.h"
+#include "Business/Other/Account/View/PXMMetaTraderACTTitleVW.h"
 #include "Business/Other/Test/PXMDeveloperDepositEntries.h"
 #include "Business/Other/Test/PXMDeveloperFollowEntries.h"
 #include "Business/Other/Test/PXMDeveloperBonusEntries.h"
 #include "Business/Other/Test/PXMDeveloperInviteEntries.h"
 #include "Business/Other/Test/PXMDeveloperWithdrawalEntries.h"
 #include "Business/Other/Test/PXMTestShareCardVC.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Business/Quotation/Manager/PXMMarketManager.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailPagerVC.h"
 #include "Business/Quotation/VC/detail/PXMMarketDetailVC.h"
@@ -240,6 +242,13 @@ void PXMDeveloperScreenEntries::registerRoutes() {
                                                                       "the host made no co-host decision");
                                                }
                                            });
+        return true;
+    });
+    // Signed out, the statistics send the user to sign in first.
+    PXMRouter::registerURLPattern(kStatisticsLink, [](const core::UrlRouter::Parameters&) {
+        if (!PXMUserManager::sharedManager().isLogin()) return openSignIn();
+        if (!CommonKit::currentNavigationViewController()) return false;
+        PXMMetaTraderACTTitleVW::openStatistics();
         return true;
     });
     PXMRouter::registerURLPattern(kClosePositionLink, [](const core::UrlRouter::Parameters&) {

@@ -21,6 +21,8 @@ class PXMMarketDetailPagerVC;
 //   vexlin://qzr/developer/trade/close                          closes the current account's first position
 //   vexlin://qzr/developer/calendar                             the economic calendar page, until the
 //                                                              Community tab's pager shows it
+//   vexlin://qzr/developer/statistics                           the trading statistics of the current account,
+//                                                              whose title bar no screen shows
 // the withdrawal account screens of PXMDeveloperWithdrawalEntries and the
 // deposit screens and pop-ups of PXMDeveloperDepositEntries, and the
 // copy-trading lists of PXMDeveloperFollowEntries, and the poster gallery and
@@ -43,6 +45,7 @@ public:
     static constexpr const char* kCohostDecisionLink = "vexlin://qzr/developer/live/cohost";
     // "?days=N" chooses the day N days from today (a whole number from -7 to 7).
     static constexpr const char* kCalendarLink = "vexlin://qzr/developer/calendar";
+    static constexpr const char* kStatisticsLink = "vexlin://qzr/developer/statistics";
 
     PXMDeveloperScreenEntries() = delete;
 

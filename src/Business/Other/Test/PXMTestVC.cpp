@@ -3,6 +3,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Share/UIViewController+Share.h"
 #include "Business/Other/Test/PXMDeveloperDepositEntries.h"
+#include "Business/Other/Test/PXMDeveloperScreenEntries.h"
 #include "Business/Other/Test/PXMDeveloperWithdrawalEntries.h"
 #include "Business/User/DTO/PXMUserDTO.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -58,7 +59,8 @@ std::vector<PXMTestTableVC::Row> settingsTestRows() {
             {kLinkRow, "Saved cards for a deposit", PXMDeveloperDepositEntries::kCardListLink},
             {kLinkRow, "Card deposit sheet", PXMDeveloperDepositEntries::kCardSheetLink},
             {kLinkRow, "Withdrawal amount", PXMDeveloperWithdrawalEntries::kAmountLink},
-            {kLinkRow, "Withdrawal sheet", PXMDeveloperWithdrawalEntries::kConfirmLink}};
+            {kLinkRow, "Withdrawal sheet", PXMDeveloperWithdrawalEntries::kConfirmLink},
+            {kLinkRow, "Trading statistics", PXMDeveloperScreenEntries::kStatisticsLink}};
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "Extension/NSString+Common.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UITableView+PXMRegister.h"
@@ -440,7 +441,7 @@ void PXMUserVC::handleCashBonusExpired() {
 // Recorded as told, under the account's key, only once it shows.
 void PXMUserVC::showExpiryWarning(int days, const std::string& key) {
     const auto weak = core::weakSelf(this);
-    showNotice(stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {std::to_string(days)}),
+    showNotice(stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {dayCountText(days)}),
                {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), 0),
                 PXMAlertAction::actionWithTitle(BundleEx::localized("Capital_Deposit"), 1, [weak] {
                     if (const auto self = weak.lock()) {

@@ -6,6 +6,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderAccountModel.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Extension.h"
 #include "Extension/UIView+Layout.h"
@@ -36,7 +37,7 @@ std::optional<std::string> PXMMetaTraderDemoAccountExpiredCard::expiryText(
     const int64_t left = account ? account->timeLeftBeforeExpire : 0;
     if (left >= kTenDaysMs) return std::nullopt;
     if (left >= kDayMs) {
-        return stringWithFormat(BundleEx::localized("Demo_Account_Expired_In_Days"), {std::to_string(left / kDayMs + 1)});
+        return stringWithFormat(BundleEx::localized("Demo_Account_Expired_In_Days"), {dayCountText(left / kDayMs + 1)});
     }
     const int64_t hours = left > kHourMs ? left / kHourMs + 1 : 1;
     return stringWithFormat(BundleEx::localized("Demo_Account_Expired_In_Hours"), {std::to_string(hours)});

@@ -5,11 +5,9 @@
 #include "Business/Common/View/PXMLabel.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
-#include "Business/Other/Account/View/PXMMetaTraderACTTitleVW.h"
 #include "Business/Other/Withdraw/VW/Draw/Draw/PXMCashOutRewardDeductAT.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIButton+Kelvaro.h"
-#include "Extension/UIButton+OCNEdgeInset.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Extension.h"
@@ -74,30 +72,6 @@ void PXMMetaTraderLiveACTCDVW::onInitView() {
     makeCashBonusPair();
     alignPair(*levelView(), ui::TextAlignment::center);
     makeButtons();
-    makeStatisticsLink();
-}
-
-void PXMMetaTraderLiveACTCDVW::makeStatisticsLink() {
-    statisticsButton_ = createACustomStyleButtonWith(BundleEx::localized("Transcation_Statistics"), ui::Color::white(),
-                                                     ui::Font::system(12),
-                                                     [](ui::Button&) { PXMMetaTraderACTTitleVW::openStatistics(); });
-    statisticsButton_->titleLabel()->setLineBreakMode(ui::LineBreakMode::clipping);
-    statisticsButton_->setImage(ui::Image::named("icon_account_statistics_arrow")->withTintColor(ui::Color::white()),
-                                ui::ControlState::normal);
-    statisticsButton_->sizeToFit();
-    const ui::Size fitted = statisticsButton_->frame().size;
-    statisticsButton_->layoutIfNeeded();
-    zt_horizontalCenterTitleAndImage(*statisticsButton_, 0);
-    // The statistics are the current account's: only a live one has them here.
-    statisticsButton_->setHidden(!currentIsLive());
-    pxm_addChildView(*backgroundImageView(), statisticsButton_);
-    ui::View& picture = *backgroundImageView();
-    ui::View& pill = *titleView();
-    pxm_createMasonries(*statisticsButton_, [&picture, &pill, fitted](ui::ConstraintMaker& make) {
-        make.right().equalTo(picture).offset(-kPairSide);
-        make.centerY().equalTo(pill);
-        make.size().equalTo(fitted);
-    });
 }
 
 void PXMMetaTraderLiveACTCDVW::makeCashBonusPair() {

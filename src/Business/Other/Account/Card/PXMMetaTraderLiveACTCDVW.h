@@ -29,8 +29,6 @@ public:
     const std::shared_ptr<PXMTitleValueImageView>& cashBonusView() const { return cashBonusView_; }
     const std::shared_ptr<ui::Button>& depositButton() const { return depositButton_; }
     const std::shared_ptr<ui::Button>& withdrawButton() const { return withdrawButton_; }
-    // "Trading statistics" at the top right, while a live account is current.
-    const std::shared_ptr<ui::Button>& statisticsButton() const { return statisticsButton_; }
     // The bonus last applied, as the capital carried it; "--" at first.
     const std::optional<std::string>& cashBonus() const { return cashBonus_; }
 
@@ -51,7 +49,6 @@ protected:
 private:
     void makeCashBonusPair();
     void makeButtons();
-    void makeStatisticsLink();
     void layOutThreeColumns();
     void layOutTwoColumns();
     void showCashBonus();
@@ -61,6 +58,5 @@ private:
     std::optional<std::string> cashBonus_;
     std::shared_ptr<PXMTitleValueImageView> cashBonusView_;
     std::shared_ptr<ui::Button> depositButton_;
-    std::shared_ptr<ui::Button> statisticsButton_;
     std::shared_ptr<ui::Button> withdrawButton_;
 };

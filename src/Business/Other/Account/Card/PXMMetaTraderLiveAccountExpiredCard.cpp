@@ -6,6 +6,7 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderAccountModel.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Extension.h"
 #include "Extension/UIView+Layout.h"
@@ -25,8 +26,6 @@ constexpr int64_t kLiveExpiredDayMs = 86'400'000;
 constexpr ui::EdgeInsets kLiveExpiredPillInsets = {0, 10, 0, 10};
 constexpr double kLiveExpiredPillCorner = 9;
 constexpr double kLiveExpiredPillAlpha = 0.94;
-// Between the statistics link and the pill that takes its place at the right.
-constexpr double kLiveExpiredLinkGap = 8;
 
 }  // namespace
 
@@ -37,7 +36,7 @@ PXMMetaTraderLiveAccountExpiredCard::Expiry PXMMetaTraderLiveAccountExpiredCard:
         return {expired, expired};
     }
     const int64_t left = account ? account->timeLeftBeforeExpire : 0;
-    const std::string days = std::to_string(std::max<int64_t>(left / kLiveExpiredDayMs + 1, 1));
+    const std::string days = dayCountText(std::max<int64_t>(left / kLiveExpiredDayMs + 1, 1));
     return {stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days"), {days}),
             stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {days})};
 }
@@ -59,15 +58,6 @@ void PXMMetaTraderLiveAccountExpiredCard::onInitView() {
     pxm_createMasonries(*expiredLabel_, [this, &theme](ui::ConstraintMaker& make) {
         make.right().equalTo(*backgroundImageView()).offset(-theme.xPadding);
         make.height().centerY().equalTo(*titleView());
-    });
-    // The pill stands where the live card's statistics link does: the link
-    // moves to its left, so that neither covers the other.
-    const ui::Size link = statisticsButton()->frame().size;
-    ui::View& pill = *expiredLabel_;
-    gpt_recreateMasonries(*statisticsButton(), [&pill, link](ui::ConstraintMaker& make) {
-        make.right().equalTo(ui::leftAnchor(pill)).offset(-kLiveExpiredLinkGap);
-        make.centerY().equalTo(pill);
-        make.size().equalTo(link);
     });
 }
 

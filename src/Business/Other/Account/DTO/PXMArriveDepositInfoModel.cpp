@@ -3,6 +3,7 @@
 #include "Extension/NSMutableAttributedString+Kelvaro.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ ui::AttributedString PXMArriveDepositInfoModel::u_attr() const {
                            "icon_arrive_deposit_leverage");
     }
     if (isArriveDepositCount(vipDays)) {
-        lines.emplace_back(" " + stringWithFormat(BundleEx::localized("Received_Deposit_Vip"), {*vipDays}),
+        lines.emplace_back(" " + stringWithFormat(BundleEx::localized("Received_Deposit_Vip"), {dayCountText(*vipDays)}),
                            "icon_arrive_deposit_vip");
     }
     ui::AttributedString text;

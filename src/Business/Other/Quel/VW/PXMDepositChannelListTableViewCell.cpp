@@ -5,6 +5,7 @@
 #include "Extension/NSMutableAttributedString+Kelvaro.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
 #include "Info/BundleEx.h"
@@ -259,7 +260,7 @@ void PXMDepositChannelListTableViewCell::showOffer(const std::string& offerText,
     const int64_t days = remaining / kSecondsPerDay;
     if (days >= kCountdownDays) {
         countdownLabel_->setText(
-            stringWithFormat(BundleEx::localized("Demo_Account_Expired_In_Days"), {std::to_string(days)}));
+            stringWithFormat(BundleEx::localized("Demo_Account_Expired_In_Days"), {dayCountText(days)}));
         countdownLabel_->setHidden(false);
     } else if (remaining > 0) {
         seconds_ = remaining;

@@ -2,16 +2,14 @@
 
 #include "Business/User/Coupon/DTO/PXMCouponsDTO.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Util/PXMDateFormatter.h"
 #include "core/Timer.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <string_view>
 
 namespace {
 
@@ -21,26 +19,6 @@ constexpr int64_t kCountdownMinuteMs = 60'000;
 constexpr int64_t kCountdownSecondMs = 1'000;
 // Far beyond any expiry a server sends; keeps the whole-millisecond count in range.
 constexpr double kCountdownLongestMs = 1e15;
-
-// Languages that write every noun with a capital, also after a number.
-constexpr std::array<std::string_view, 1> kNounCapitalisingLanguages = {"de"};
-
-bool capitalisesNouns() {
-    const auto language = BundleEx::language();
-    return language && std::find(kNounCapitalisingLanguages.begin(), kNounCapitalisingLanguages.end(), *language) !=
-                           kNounCapitalisingLanguages.end();
-}
-
-// The word for so many days after their number: one day or several, without
-// its padding, in lower case where the language writes it so.
-std::string countdownDayWord(int64_t days) {
-    std::string word = BundleEx::localized(days == 1 ? "Day" : "Days");
-    const auto first = word.find_first_not_of(' ');
-    word = first == std::string::npos ? std::string() : word.substr(first);
-    if (capitalisesNouns()) return word;
-    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return word;
-}
 
 }  // namespace
 
@@ -55,7 +33,7 @@ std::string PXMCouponsCountdown::countdownText(int64_t remainingMs) {
     std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", static_cast<int>(hours), static_cast<int>(minutes),
                   static_cast<int>(seconds));
     if (days == 0) return clock;
-    return std::to_string(days) + " " + countdownDayWord(days) + ", " + clock;
+    return dayCountText(days) + ", " + clock;
 }
 
 std::string PXMCouponsCountdown::textForExpire(const PXMCouponsDTO* coupon, double nowMs, bool datesFromTwoDays) {

@@ -34,11 +34,11 @@ public:
     // The expiry text of coupon at nowMs (milliseconds since 1970): ""
     // without a coupon, expireDesc without an expiry instant, the timeout text
     // from the expiry on, else "Expires_At" with the time left
-    // ("1 days, 02:05:03" or "00:00:59"). With datesFromTwoDays, two days or
+    // ("1 day, 02:05:03" or "00:00:59"). With datesFromTwoDays, two days or
     // more left show "Expires_On" with the "dd MMM" date.
     static std::string textForExpire(const PXMCouponsDTO* coupon, double nowMs, bool datesFromTwoDays);
     // The time left written as the countdown: "%02d:%02d:%02d", with whole
-    // days first as "%d days, ".
+    // days first as a count of days and ", ".
     static std::string countdownText(int64_t remainingMs);
 
     // Calls tick now and, for a coupon with an expiry instant, every second

@@ -2,6 +2,7 @@
 
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(PXMArriveDepositInfoModelTest, EachValidValueGetsItsLineInTheFixedOrder) {
     const std::string bonus = " $500 " + arriveKey("Bonus_Cash_Bonus");
     const std::string cashback = " $12.5 " + arriveKey("Bonus_CashBack");
     const std::string leverage = " " + arriveKey("Received_Deposit_Leverage") + " 1:400";
-    const std::string vip = " " + stringWithFormat(arriveKey("Received_Deposit_Vip"), {"3"});
+    const std::string vip = " " + stringWithFormat(arriveKey("Received_Deposit_Vip"), {dayCountText(3)});
     struct Case {
         const char* json;
         std::string lines;

@@ -144,8 +144,8 @@ TEST(PXMCouponsDTOTest, ExpiryTextOfTheRowAndTheHeader) {
     EXPECT_EQ(PXMCouponsCountdown::textForExpire(nullptr, now, true), "");
 }
 
-// The day word is written as each language writes it after a number: one
-// day or several, in lower case, but German keeps its nouns' capital.
+// The days are counted in the words each language writes a count of days
+// in: one day or several, German with its nouns' capital.
 TEST(PXMCouponsDTOTest, TheCountdownsDayWordIsWrittenAsTheLanguageWritesIt) {
     const TemporaryFolder home;
     struct Case {
@@ -157,6 +157,7 @@ TEST(PXMCouponsDTOTest, TheCountdownsDayWordIsWrittenAsTheLanguageWritesIt) {
         {"en", 1, "Expires in 1 day, 01:59:59"},     {"en", 3, "Expires in 3 days, 01:59:59"},
         {"de", 1, "Noch gültig: 1 Tag, 01:59:59"},    {"de", 3, "Noch gültig: 3 Tage, 01:59:59"},
         {"es", 1, "Vence en 1 día, 01:59:59"},      {"it", 3, "Scade tra 3 giorni, 01:59:59"},
+        {"ja", 3, "残り 3日, 01:59:59"},             {"pt-PT", 1, "Expira em 1 dia, 01:59:59"},
     };
     const double now = 1'700'000'000'000.0;
     for (const Case& c : cases) {

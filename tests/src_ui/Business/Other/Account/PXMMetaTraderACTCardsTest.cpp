@@ -12,6 +12,7 @@
 #include "Business/User/Register/PXMRegisterVC.h"
 #include "Extension/NSString+Common.h"
 #include "core/RunLoop.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
@@ -271,23 +272,31 @@ TEST_F(PXMMetaTraderACTCardsTest, ExpiredDemoPillOffersReopeningOrALiveAccount) 
     }
 }
 
+// One day is worded as one, more as more, in each language's own words.
 TEST_F(PXMMetaTraderACTCardsTest, LiveExpiryPillCountsWholeDaysAndAtLeastOne) {
     struct Case {
         const char* label;
+        const char* language;
         int64_t timeLeft;
         bool expired;
         std::string pill;
         std::string alert;
     };
     const Case cases[] = {
-        {"just under a day", 86'399'999, false, "Expires in 1 days", "Your live account expires in 1 days."},
-        {"one day exactly", 86'400'000, false, "Expires in 2 days", "Your live account expires in 2 days."},
-        {"below zero", -5, false, "Expires in 1 days", "Your live account expires in 1 days."},
-        {"expired", 86'400'000, true, BundleEx::localized("Live_Account_Expired"),
+        {"just under a day", "en", 86'399'999, false, "Expires in 1 day", "Your live account expires in 1 day."},
+        {"one day exactly", "en", 86'400'000, false, "Expires in 2 days", "Your live account expires in 2 days."},
+        {"below zero", "en", -5, false, "Expires in 1 day", "Your live account expires in 1 day."},
+        {"German, one day", "de", 86'399'999, false, "Noch 1 Tag gültig", "Ihr Live-Konto ist noch 1 Tag gültig."},
+        {"German, two days", "de", 86'400'000, false, "Noch 2 Tage gültig", "Ihr Live-Konto ist noch 2 Tage gültig."},
+        {"Spanish, one day", "es", 86'399'999, false, "Caduca en 1 día", "Su cuenta real caduca en 1 día."},
+        {"Italian, two days", "it", 86'400'000, false, "Scade tra 2 giorni", "Il tuo conto reale scade tra 2 giorni."},
+        {"Japanese, one day", "ja", 86'399'999, false, "あと1日で期限切れ", "リアル口座はあと1日で有効期限が切れます。"},
+        {"expired", "en", 86'400'000, true, BundleEx::localized("Live_Account_Expired"),
          BundleEx::localized("Live_Account_Expired")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        BundleEx::setLanguage(std::string(c.language));
         Service::setAccounts(live(c.timeLeft, c.expired), std::nullopt);
         const auto card = shown<LiveExpiring>();
         EXPECT_EQ(card->expiredLabel()->text(), c.pill);
@@ -304,6 +313,7 @@ TEST_F(PXMMetaTraderACTCardsTest, LiveExpiryPillCountsWholeDaysAndAtLeastOne) {
         advance(kTransitionMs);
         card->removeFromSuperview();
     }
+    BundleEx::setLanguage("en");
 }
 
 TEST_F(PXMMetaTraderACTCardsTest, TheEyeHidesTheAmountsOfEveryCardAndIsRemembered) {
@@ -436,26 +446,18 @@ TEST_F(PXMMetaTraderACTCardsTest, TheCashBonusTapShowsTheAccountsRules) {
 
 }  // namespace
 
-TEST_F(PXMMetaTraderACTCardsTest, TheStatisticsLinkShowsOnlyWhileALiveAccountIsCurrent) {
+// The account cards lead to deposits, withdrawals and the opening, not to
+// the trading statistics: on an expiring live card nothing lies over its
+// "LIVE" pill or past its edge.
+TEST_F(PXMMetaTraderACTCardsTest, NoAccountCardShowsTheTradingStatistics) {
+    const std::string statistics = BundleEx::localized("Transcation_Statistics");
     Service::setAccounts(live(0), std::nullopt);
-    const auto current = shown<Live>();
-    ASSERT_TRUE(current->statisticsButton());
-    EXPECT_FALSE(current->statisticsButton()->isHidden());
-    EXPECT_EQ(current->statisticsButton()->currentTitle(), BundleEx::localized("Transcation_Statistics"));
-
-    Service::setAccounts(live(0, false, true), demo(864'000'000));
-    EXPECT_TRUE(shown<Live>()->statisticsButton()->isHidden()) << "the demo account's statistics are not the live card's";
-
-    // On a live account that expires, the link stands beside the expiry
-    // pill, whole and clear of it, and still opens the statistics.
-    Service::setAccounts(live(5 * 86'400'000), std::nullopt);
-    const auto expiring = shown<LiveExpiring>();
+    shown<Live>();
     window->layoutIfNeeded();
-    const auto& link = *expiring->statisticsButton();
-    ASSERT_FALSE(link.isHidden());
-    const ui::Rect linkFrame = link.convertRectTo(link.bounds(), nullptr);
-    const ui::Rect pillFrame = expiring->expiredLabel()->convertRectTo(expiring->expiredLabel()->bounds(), nullptr);
-    EXPECT_LE(linkFrame.maxX(), pillFrame.x()) << "the pill covers the link";
-    EXPECT_GE(linkFrame.x(), 0);
-    EXPECT_EQ(link.frame().size, current->statisticsButton()->frame().size) << "the link keeps its fitted size";
+    EXPECT_FALSE(isShown(statistics)) << "the live card";
+    Service::setAccounts(live(5 * 86'400'000), std::nullopt);
+    shown<LiveExpiring>();
+    window->layoutIfNeeded();
+    EXPECT_FALSE(isShown(statistics)) << "the expiring live card";
+    EXPECT_TRUE(isShown("LIVE"));
 }

@@ -2,6 +2,7 @@
 
 #include "Business/Common/View/PXMLabel.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "core/RunLoop.h"
 #include "support/ManualClockTest.h"
@@ -45,7 +46,7 @@ TEST_F(PXMDepositChannelListTableViewCellTest, TheOfferCountsDownWithinThreeDays
         std::string countdown;
         int64_t seconds;
     };
-    const std::string threeDays = stringWithFormat(BundleEx::localized("Demo_Account_Expired_In_Days"), {"3"});
+    const std::string threeDays = stringWithFormat(BundleEx::localized("Demo_Account_Expired_In_Days"), {dayCountText(3)});
     const Case cases[] = {
         {"2 days 5 hours", 2 * kDayMs + 5 * kHourMs, true, "52:59:59", 2 * 86400 + 5 * 3600 - 1},
         {"exactly 3 days", 3 * kDayMs, true, threeDays, 0},

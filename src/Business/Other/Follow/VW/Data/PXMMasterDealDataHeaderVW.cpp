@@ -5,6 +5,7 @@
 #include "Business/Other/Follow/VC/PXMMasterMyFollowedVC.h"
 #include "Business/Other/Follow/VC/PXMMasterRecordVC.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIButton+Kelvaro.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -193,7 +194,7 @@ void PXMMasterDealDataHeaderVW::setModel(std::shared_ptr<const PXMMasterInfoDTO>
     nickNameL_->setText(model_->nickname.value_or(""));
     ui::setRemoteImage(avatar_, model_->profilePhoto, ui::Image::named(kDataPlaceholder));
     daysL_->setText(stringWithFormat(BundleEx::localized("Genius_Become_Genius_Days"),
-                                     {std::to_string(model_->masterDays)}));
+                                     {dayCountText(model_->masterDays)}));
     fansL_->setText(std::to_string(model_->fansCount));
     followersL_->setText(std::to_string(model_->followPeopleCount));
     publishOrdersL_->setText(std::to_string(model_->publishOrderCount));

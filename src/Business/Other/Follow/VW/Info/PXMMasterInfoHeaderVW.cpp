@@ -6,6 +6,7 @@
 #include "Business/Other/Follow/VW/Info/PXMMasterInfoNavigationView.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -144,7 +145,7 @@ void PXMMasterInfoHeaderVW::setModel(std::shared_ptr<PXMMasterInfoDTO> model) {
     ui::setRemoteImage(avatar_, model_->profilePhoto, ui::Image::named(kHeaderPlaceholder));
     nickNameL_->setText(model_->nickname.value_or(""));
     becomeGeniusL_->setText(stringWithFormat(BundleEx::localized("Genius_Become_Genius_Days"),
-                                             {std::to_string(std::max<int64_t>(0, model_->masterDays))}));
+                                             {dayCountText(std::max<int64_t>(0, model_->masterDays))}));
     watchB_->setSelected(model_->followFlag);
     statusImageV_->setImage(ui::Image::named(model_->master ? "icon_master_flag" : "icon_master_flag_gray"));
     // A counter the server sends as text or below zero reads 0, never a negative audience.

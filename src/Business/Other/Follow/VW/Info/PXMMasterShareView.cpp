@@ -2,6 +2,7 @@
 
 #include "Business/Common/TitleValue/PXMTitleValueNewView.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UIImage+NEAQRCode.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIScreen+Adaptive.h"
@@ -125,7 +126,7 @@ double PXMMasterShareView::addProfilePanel(double top) {
                                                 ui::TextAlignment::left);
     days->setNumberOfLines(0);
     days->setText(stringWithFormat(BundleEx::localized("Genius_Become_Genius_Days"),
-                                   {std::to_string(std::max<int64_t>(0, model_->masterDays))}));
+                                   {dayCountText(std::max<int64_t>(0, model_->masterDays))}));
     const double daysLeft = kShareSide + kShareFlag + 4;
     const double daysWidth = std::max(0.0, photoLeft - kShareSide - daysLeft);
     const double daysHeight = days->sizeThatFits(ui::Size{daysWidth, 1000}).height;

@@ -1,6 +1,7 @@
 #include "Business/Other/Follow/VW/Rank/PXMMasterRankTVCL.h"
 
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
@@ -56,7 +57,7 @@ void PXMMasterRankTVCL::setModel(std::shared_ptr<const PXMMasterRankInfoDTO> mod
     rankL_->setText(model_->rank_number.value_or(""));
     nickNameL_->setText(model_->nickname.value_or(""));
     daysL_->setText(stringWithFormat(BundleEx::localized("Genius_Become_Genius_Days"),
-                                     {model_->masterDays.value_or("0")}));
+                                     {dayCountText(model_->masterDays.value_or("0"))}));
     rateL_->setText(model_->profitPercent.value_or("0") + "%");
     ui::setRemoteImage(avatar_, model_->profilePhoto, ui::Image::named(kRankRowPlaceholder));
     setNeedsLayout();

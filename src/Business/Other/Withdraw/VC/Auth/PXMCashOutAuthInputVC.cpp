@@ -491,6 +491,7 @@ std::shared_ptr<ui::TableViewCell> PXMCashOutAuthInputVC::cellForRowAtIndexPath(
     auto cell = tableView.dequeueReusableCellWithIdentifier(identifier);
     const bool created = !cell;
     if (created) cell = makeCell(row, identifier);
+    if (staleMarkRows_.erase(row->rowType())) unmarkCell(*cell);
     fillCell(*cell, row, created);
     return cell;
 }
@@ -640,6 +641,8 @@ bool PXMCashOutAuthInputVC::p_checkInputValid() {
 
 void PXMCashOutAuthInputVC::markFailure(const PXMCashOutAuthInputCheck::Failure& failure) {
     if (!failure.row) return;
+    markedRows_.insert(*failure.row);
+    if (failure.hintRow) markedRows_.insert(*failure.hintRow);
     p_scrollToIndexPathWithType(*failure.row);
     if (const auto& table = tableView()) table->layoutIfNeeded();
     const auto cell = p_getCellWithType(*failure.row);
@@ -677,6 +680,20 @@ void PXMCashOutAuthInputVC::markFailure(const PXMCashOutAuthInputCheck::Failure&
     if (!failure.hintRow) return;
     const auto hintCell = p_getCellWithType(*failure.hintRow);
     if (auto* hinted = dynamic_cast<PXMCashOutAuthInputBottomTextCL*>(hintCell.get())) hinted->showRedText();
+}
+
+void PXMCashOutAuthInputVC::unmarkCell(ui::TableViewCell& cell) {
+    if (auto* plain = dynamic_cast<PXMCashOutAuthInputNormalCL*>(&cell)) plain->animationView()->showNormalBottomLine();
+    if (auto* hinted = dynamic_cast<PXMCashOutAuthInputBottomTextCL*>(&cell)) hinted->showGreyText();
+    if (auto* names = dynamic_cast<PXMCashOutAuthInputNameCL*>(&cell)) {
+        names->firstNameView()->showNormalBottomLine();
+        names->lastNameView()->showNormalBottomLine();
+    }
+    if (auto* dates = dynamic_cast<PXMCashOutAuthInputDateCL*>(&cell)) {
+        dates->issureDateView()->showNormalBottomLine();
+        dates->expireDateView()->showNormalBottomLine();
+    }
+    if (auto* phone = dynamic_cast<PXMCashOutAuthInputPhoneCL*>(&cell)) phone->phoneInputView()->dismissRedErrorLine();
 }
 
 void PXMCashOutAuthInputVC::p_onConfirmAction() {
@@ -726,6 +743,11 @@ void PXMCashOutAuthInputVC::p_onClearAction() {
     const auto clear = PXMAlertAction::actionWithTitle(
         BundleEx::localized("Btn_Confirm"), kAuthFormPrimaryAction, core::weakCallback(this, [](PXMCashOutAuthInputVC& self) {
             self.drawInfoModel_.reset();
+            // The emptied rows show no marks of the last check; the code row,
+            // which keeps its text, keeps its mark.
+            self.markedRows_.erase(RowType::PXMCashOutAuthInputRowTypeCode);
+            self.staleMarkRows_.merge(self.markedRows_);
+            self.markedRows_.clear();
             self.p_handleInfoModel();
         }));
     const auto alert = PXMAlertVW::viewWithTitle(

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,8 @@ private:
     void fillCell(ui::TableViewCell& cell, const Row& row, bool created);
     std::shared_ptr<ui::TableViewCell> makeCell(const Row& row, const std::string& identifier);
     void markFailure(const PXMCashOutAuthInputCheck::Failure& failure);
+    // Takes a check's red marks off the row's cell.
+    static void unmarkCell(ui::TableViewCell& cell);
     void setSubmitting(bool submitting);
     void saved();
     void applyBank(const PXMBankListDTO& bank);
@@ -128,6 +131,11 @@ private:
     std::vector<PXMMetaTraderDocumentTypeDTO> documentTypes_;
     std::optional<std::vector<PXMCashOutZotaACTTypeDTO>> accountTypes_;
     std::shared_ptr<PXMCashOutZotaFillCodeTVCL> codeCell_;
+    // The rows the checks have marked since the last clear, and the rows a
+    // clear has emptied whose cells still show a mark: each loses it when its
+    // cell is next filled, also a cell that was off the screen then.
+    std::set<RowType> markedRows_;
+    std::set<RowType> staleMarkRows_;
     std::shared_ptr<ui::Button> confirmButton_;
     std::shared_ptr<RMNavigationBar> navigationBar_;
 };

@@ -49,7 +49,11 @@ void PXMCashOutAuthInputBottomTextCL::showRedText() {
     bottomTextL_->setTextColor(PXMThemeManager::sharedManager().errorTipColor);
 }
 
+void PXMCashOutAuthInputBottomTextCL::showGreyText() {
+    bottomTextL_->setTextColor(PXMThemeManager::sharedManager().subtitleColor);
+}
+
 void PXMCashOutAuthInputBottomTextCL::textChangedPreviewAction() {
     PXMCashOutAuthInputNormalCL::textChangedPreviewAction();
-    bottomTextL_->setTextColor(PXMThemeManager::sharedManager().subtitleColor);
+    showGreyText();
 }

@@ -25,6 +25,8 @@ public:
     void setBottomText(const std::string& bottomText);
     const std::shared_ptr<ui::Label>& bottomTextL() const { return bottomTextL_; }
     void showRedText();
+    // The rule's plain grey again, as at the next edit.
+    void showGreyText();
 
     // PXMCashOutAuthInputNormalCL overrides:
     void textChangedPreviewAction() override;
