@@ -133,7 +133,7 @@ TEST_F(SignInAcrossStartsTest, AStartWithNothingCachedShowsTheTradersOwnAccounts
     };
     const std::vector<Case> cases = {
         {kTradeTab, {"EURUSD 0.1 Lots", "XAUUSD 0.01 Lots"}},
-        {kMeTab, {kSampleUserName, "LIVE", "Trading statistics"}},
+        {kMeTab, {kSampleUserName, "LIVE", "trusted"}},
     };
     const auto first = signIn();
     ASSERT_TRUE(holds(first, kSampleUserName)) << ::testing::PrintToString(first);
