@@ -17,12 +17,14 @@
 #include "Business/User/VC/PXMStillScreenNotices.h"
 #include "Business/User/VC/PXMUserVC.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "Info/PXMRTVC.h"
 #include "support/TestBrokerAccountCards.h"
 #include "support/TestBrokerMeUsers.h"
 #include "support/TestBrokerUsers.h"
+#include "core/UserDefaults.h"
 #include "net/HttpTask.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/TabBar.h"
@@ -55,6 +57,19 @@ protected:
 
     std::shared_ptr<PXMRTVC> root() const { return std::dynamic_pointer_cast<PXMRTVC>(scene_.window()->rootViewController()); }
     std::shared_ptr<ui::NavigationController> meTab() const { return root()->navigationControllerWithTag(PXMRTVC::kTagMe); }
+
+    // Forgets that the user of the e-mail was told the Me tab's notices, as
+    // on a device where he never saw them: a test that expects a notice does
+    // not depend on which tests ran before it in the same process.
+    static void forgetToldNotices(const std::string& email) {
+        const std::string userId = broker().users().userIdFor(email);
+        auto& defaults = core::UserDefaults::standard();
+        defaults.removeObjectForKey(std::string(PXMUserVC::kVipKey) + "_" + userId);
+        defaults.removeObjectForKey(std::string(PXMUserVC::kTrialVipKey) + "_" + userId);
+        for (const auto& account : broker().trading().user(userId).accounts) {
+            defaults.removeObjectForKey(std::string(PXMUserVC::kCashExpiredKey) + "_" + account.accountId);
+        }
+    }
 
     // Signs the user of the e-mail in and opens the Me tab, as the tab bar
     // does, until its menus, banners and funds have come.
@@ -264,11 +279,12 @@ TEST_F(MeTabIntegrationTest, ANoticeWaitsWhileTheMePageItselfIsTouched) {
     const Case cases[] = {
         {TestBrokerUsers::kSampleEmail, BundleEx::localized("Vip_Trial_True_Tip"), "Got it"},
         {TestBrokerMeUsers::kLiveFiveDaysEmail,
-         stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {"5"}), "Cancel"},
+         stringWithFormat(BundleEx::localized("Live_Account_Expired_In_Days_Tip"), {dayCountText(5)}), "Cancel"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.email);
         const std::string& notice = each.notice;
+        forgetToldNotices(each.email);
         const auto me = openMeAs(each.email);
         ASSERT_NE(me, nullptr);
         waitFor([] { return requestsTo("/user/info") > 0 && net::HttpTask::runningCount() == 0; });

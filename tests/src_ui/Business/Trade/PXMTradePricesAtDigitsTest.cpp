@@ -18,8 +18,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -49,6 +52,11 @@ const Digits kDigits[] = {
     {"USDJPY", 3, 150.1, "149.530", "150.100", "149.530", "-0.570", "-0.38%\n-0.570"},
     {"EURUSD", 5, "1.0821", "1.08460", "1.08210", "1.08460", "0.00250", "+0.23%\n+0.00250"},
 };
+
+const Digits& digitsOf(std::string_view symbol) {
+    return *std::find_if(std::begin(kDigits), std::end(kDigits),
+                         [&](const Digits& each) { return each.symbol == symbol; });
+}
 
 Json priced(const Digits& digits) {
     return {{"symbol", digits.symbol}, {"symbolDesc", std::string(digits.symbol) + " description"},
@@ -190,7 +198,7 @@ TEST_F(PXMTradePricesAtDigitsTest, PendingOrdersAndClosedDealsShowTheirPricesAtT
 // with all its binary digits) reads at the symbol's digits, whole, in every
 // row that shows it, and the change follows the price shown.
 TEST_F(PXMTradePricesAtDigitsTest, AFeedPriceLongerThanTheDigitsReadsAtThem) {
-    const Digits& eurusd = kDigits[3];
+    const Digits& eurusd = digitsOf("EURUSD");
     const std::string longAsk = "1.0847000000000000444089209850062616169";
     const std::string longBid = "1.0845999999999999999999999999999999999";
 
@@ -226,7 +234,7 @@ TEST_F(PXMTradePricesAtDigitsTest, AFeedPriceLongerThanTheDigitsReadsAtThem) {
 
 // A pending order whose current price has not come yet shows none, never 0.
 TEST_F(PXMTradePricesAtDigitsTest, APendingOrderWithoutAPriceShowsNone) {
-    Json json = priced(kDigits[3]);
+    Json json = priced(digitsOf("EURUSD"));
     json.update({{"orderId", 7200003}, {"pendingPrice", "1.08000"}, {"currentPrice", ""}, {"type", "BUY_LIMIT"}});
     const auto order = decoded<PXMMetaTraderPendingDTO>(json);
 
