@@ -606,7 +606,8 @@ TEST_F(QuickDealIntegrationTest, AMarketOrderWhoseLimitTheBrokerRefusesSaysWhy) 
         ASSERT_EQ(each.isTakeProfit ? sheet->form().submitModel()->takeProfit : sheet->form().submitModel()->stopLoss,
                   level);
         // The closing side falls a tick past the broker's level: a buy's bid
-        // toward its stop loss, a sell's ask toward its take profit.
+        // toward its stop loss, a sell's ask toward its take profit, with
+        // its bid, so that the quote stays one a market can make.
         const bool buy = each.side == PXMSubmitDTO::kSideBuy;
         ASSERT_TRUE(sheet->form().tradeInfo());
         const int64_t ticks = std::max<int64_t>(1, sheet->form().tradeInfo()->limitLevel - TestBrokerTrading::kLimitLevel + 1);
@@ -615,7 +616,7 @@ TEST_F(QuickDealIntegrationTest, AMarketOrderWhoseLimitTheBrokerRefusesSaysWhy) 
                                                        testPriceText(ticks, 5), 5);
         };
         const std::string ask = buy ? quote.ask : fallen(quote.ask);
-        const std::string bid = buy ? fallen(quote.bid) : quote.bid;
+        const std::string bid = fallen(quote.bid);
         waitFor([&] {
             broker().marketFeed().publishQuote("EURUSD", ask, bid);
             return sheet->form().closingSidePrice() == (buy ? bid : ask);
