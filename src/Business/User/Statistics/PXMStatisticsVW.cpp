@@ -9,6 +9,7 @@
 #include "Extension/NSMutableAttributedString+Kelvaro.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIButton+OCNEdgeInset.h"
@@ -329,8 +330,15 @@ void PXMStatisticsVW::p_layout() {
 
 void PXMStatisticsVW::p_handleDays(int64_t days) {
     const auto& theme = PXMThemeManager::sharedManager();
-    const std::string daysText = statisticsUnit("Days");
-    ui::AttributedString text(std::to_string(days) + " " + daysText,
+    // The count worded as every screen words days; its words drawn smaller
+    // than its number.
+    const std::string whole = dayCountText(days);
+    const std::string number = std::to_string(days);
+    std::string daysText = whole;
+    if (const auto at = daysText.find(number); at != std::string::npos) daysText.erase(at, number.size());
+    daysText.erase(0, std::min(daysText.size(), daysText.find_first_not_of(' ')));
+    daysText.erase(std::min(daysText.size(), daysText.find_last_not_of(' ') + 1));
+    ui::AttributedString text(whole,
                               {.font = ui::Font::system(32, ui::FontWeight::medium), .foregroundColor = theme.titleColor});
     changeWithText(text, daysText,
                    ui::TextAttributes{.font = ui::Font::system(13, ui::FontWeight::medium),

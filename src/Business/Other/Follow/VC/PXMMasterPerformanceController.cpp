@@ -8,6 +8,7 @@
 #include "Business/Other/Follow/VW/Performance/PXMMasterPerformanceTradingDataView.h"
 #include "Business/Other/Follow/VW/Performance/PXMMasterPerformanceTradingPortfolioView.h"
 #include "Business/Other/Follow/VW/Performance/PXMMasterPerformanceTradingRateDataView.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIButton+Init.h"
 #include "Extension/UIButton+OCNEdgeInset.h"
@@ -61,13 +62,12 @@ const std::shared_ptr<PXMMasterPerformanceTradingRateDataView>& PXMMasterPerform
 
 const std::shared_ptr<PXMCommonMenuVW>& PXMMasterPerformanceController::menuView() {
     if (menuView_) return menuView_;
-    const std::string days = BundleEx::localized("Days");
     menuView_ = PXMCommonMenuVW::initWithModels({
         PXMCommonMenuDataModel::modelWithTitle(
-            "30" + days, nullptr,
+            dayCountText(30), nullptr,
             core::weakCallback(this, [](PXMMasterPerformanceController& page) { page.choosePeriod("MONTH"); })),
         PXMCommonMenuDataModel::modelWithTitle(
-            "7" + days, nullptr,
+            dayCountText(7), nullptr,
             core::weakCallback(this, [](PXMMasterPerformanceController& page) { page.choosePeriod("WEEK"); })),
     });
     return menuView_;
@@ -79,8 +79,8 @@ void PXMMasterPerformanceController::choosePeriod(const char* masterType) {
 }
 
 std::optional<std::string> PXMMasterPerformanceController::periodTitle() const {
-    if (masterType_ == "WEEK") return "7" + BundleEx::localized("Days");
-    if (masterType_ == "MONTH") return "30" + BundleEx::localized("Days");
+    if (masterType_ == "WEEK") return dayCountText(7);
+    if (masterType_ == "MONTH") return dayCountText(30);
     return std::nullopt;
 }
 

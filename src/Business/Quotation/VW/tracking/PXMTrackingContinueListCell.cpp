@@ -1,6 +1,7 @@
 #include "Business/Quotation/VW/tracking/PXMTrackingContinueListCell.h"
 
 #include "Business/Common/View/PXMLabel.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UIImage+TintColor.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
@@ -53,7 +54,7 @@ void PXMTrackingContinueListCell::p_handleChg(const PXMTrackingListDTO& model) {
     const auto& theme = PXMThemeManager::sharedManager();
     const ui::Color color = model.u_direction ? theme.increasePriceColor : theme.decreasePriceColor;
     // The days text carries its own leading space.
-    daysLabel_->setText(std::to_string(model.continueDays) + BundleEx::localized("Days"));
+    daysLabel_->setText(dayCountText(model.continueDays));
     daysLabel_->setTextColor(color);
     daysLabel_->setBackgroundColor(color.withAlpha(0.1));
     arrowImageView_->setImage(

@@ -141,6 +141,9 @@ TEST_F(FriendsCashViewsTest, OneReusedRowShowsEachFriendWholeAndMasked) {
     EXPECT_EQ(cell->phoneLabel()->text(), "(***45)") << "a short number is masked too";
     EXPECT_EQ(cell->daysLabel()->text(), "0 days");
     EXPECT_EQ(cell->amountLabel()->text(), "--");
+    second->registerDays = 1;
+    configure(*cell, second, false, 1);
+    EXPECT_EQ(cell->daysLabel()->text(), "1 day") << "one day, worded as every screen words it";
     EXPECT_EQ(cell->lotsLabel()->text(), "0 Lots");
     EXPECT_EQ(second->volume, "0") << "the record keeps the volume it was shown with";
     EXPECT_TRUE(cell->coinsImageView()->isHidden());

@@ -96,6 +96,9 @@ TEST_F(PXMStatisticsVWTest, FiguresFillTheHeaderCardAndRanking) {
                                                     {"tradeVolume", 3.5}}}}),
                  {});
     EXPECT_EQ(view->dayLabel()->text(), "128 days");
+    // Its words are drawn smaller than its number.
+    EXPECT_LT(view->dayLabel()->attributedText().attributesAt(5).font->pointSize(),
+              view->dayLabel()->attributedText().attributesAt(0).font->pointSize());
     EXPECT_EQ(row(0), "-$1,234.50");
     EXPECT_EQ(row(1), "2(67%)");
     EXPECT_EQ(row(2), "1:500");

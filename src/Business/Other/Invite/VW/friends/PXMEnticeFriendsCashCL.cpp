@@ -4,6 +4,7 @@
 #include "Extension/NSMutableAttributedString+Kelvaro.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/UILabel+Category.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
@@ -187,8 +188,7 @@ void PXMEnticeFriendsCashCL::setModel(const std::shared_ptr<PXMEnticerDataMonthD
                                      : stringWithFormat("%@(%@)", {nickname, CommonKit::nameMarkedFormatterWith(name)}));
     // Another person's number: masked whatever its length.
     phoneLabel_->setText("(" + CommonKit::otherPhoneMarkedFormatterWith(model_->mobile.value_or("")) + ")");
-    // The tables write "Days" with the space each language puts after a number.
-    daysLabel_->setText(std::to_string(model_->registerDays) + BundleEx::localized("Days"));
+    daysLabel_->setText(dayCountText(model_->registerDays));
     amountLabel_->setText(cashText(*model_));
 
     if (!model_->volume) model_->volume = "0";

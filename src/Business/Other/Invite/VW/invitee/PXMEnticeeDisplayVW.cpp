@@ -1,9 +1,10 @@
 #include "Business/Other/Invite/VW/invitee/PXMEnticeeDisplayVW.h"
 
 #include "Business/Other/Invite/DTO/PXMEnticeBindInfoDTO.h"
+#include "Business/Other/Invite/VW/invitee/PXMEnticeeHeaderCard.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Extension/SafeStringsJoin.h"
 #include "Extension/UIScreen+Adaptive.h"
-#include "Business/Other/Invite/VW/invitee/PXMEnticeeHeaderCard.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "ui/controls/ImageView.h"
@@ -41,7 +42,7 @@ std::shared_ptr<PXMEnticeeDisplayVW> PXMEnticeeDisplayVW::initWithModel(const PX
     auto view = std::make_shared<PXMEnticeeDisplayVW>();
     view->datas_ = {
         displayRow("Invite_Friends_Cash_Firends", model.nickname.value_or("")),
-        displayRow("Invite_Friends_Cash_Binded_Friends", displayAmount(model.bindDays, "Days")),
+        displayRow("Invite_Friends_Cash_Binded_Friends", dayCountText(model.bindDays.value_or("0"))),
         displayRow("Invite_Friends_Cash_Month_Trade", displayAmount(model.monthVolume, "Deal_Lot")),
     };
     view->p_setupViews();
