@@ -2,6 +2,7 @@
 // not answer: until it does, no tab claims that the trader has no account.
 #include "support/LaunchedAppTest.h"
 #include "src_ui/ShownTexts.h"
+#include "support/WindowPicture.h"
 
 #include "Business/Other/Account/PXMMetaTraderAccountModel.h"
 #include "Info/BundleEx.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,8 @@ struct Failure {
     const char* stateKey;
 };
 
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
+
 const Failure kFailures[] = {
     {"ServerError", [] { return TestAnswer::text(503, "unavailable"); }, "Load_Tip_NetError"},
     {"Garbled", [] { return TestAnswer::json("{\"code\": 200, \"data\": "); }, "Load_Tip_NetError"},
@@ -41,13 +45,12 @@ const Failure kFailures[] = {
     {"Refused", [] { return TestBroker::envelope(600, "busy"); }, "Load_Tip_Failed"},
 };
 
-class UnansweredAccountListIntegrationTest : public LaunchedAppTest, public ::testing::WithParamInterface<Failure> {
+class UnansweredAccountListTest : public LaunchedAppTest {
 protected:
     // The broker fails the account list while failing_ holds, then answers as ever.
-    void failTheAccountList() {
+    void failTheAccountList(const std::function<TestAnswer()>& answer) {
         const auto sample = broker().handler("GET", kAccountListPath);
         ASSERT_TRUE(sample);
-        const auto answer = GetParam().answer;
         broker().on("GET", kAccountListPath, [this, sample, answer](const TestBrokerRequest& request) {
             return failing_ ? answer() : sample(request);
         });
@@ -91,8 +94,11 @@ protected:
     bool failing_ = true;
 };
 
+class UnansweredAccountListIntegrationTest : public UnansweredAccountListTest,
+                                             public ::testing::WithParamInterface<Failure> {};
+
 TEST_P(UnansweredAccountListIntegrationTest, NoTabOffersAnAccountAndRetryShowsThePositions) {
-    failTheAccountList();
+    failTheAccountList(GetParam().answer);
     launchSignedIn();
     ASSERT_TRUE(session().isLogin());
 
@@ -105,6 +111,7 @@ TEST_P(UnansweredAccountListIntegrationTest, NoTabOffersAnAccountAndRetryShowsTh
     EXPECT_TRUE(showsWhole(BundleEx::localized(GetParam().stateKey))) << ::testing::PrintToString(shownTexts());
     const std::string retry = BundleEx::localized("Load_Btn_Retry");
     ASSERT_TRUE(showsWhole(retry)) << ::testing::PrintToString(shownTexts());
+    writeWindowPicture(std::string("accounts-unanswered-") + GetParam().name, {retry});
 
     // The broker is back; a tap on Retry asks again and shows what it gives.
     failing_ = false;
@@ -118,6 +125,24 @@ TEST_P(UnansweredAccountListIntegrationTest, NoTabOffersAnAccountAndRetryShowsTh
     EXPECT_TRUE(showsWhole("EURUSD 0.1 Lots")) << ::testing::PrintToString(shownTexts());
     EXPECT_FALSE(isShown(retry));
     expectNoOffer("Trade, answered");
+}
+
+// An order placed while the accounts are not told yet says so and asks
+// again; it does not lead to the page that offers to open an account.
+TEST_F(UnansweredAccountListTest, AnOrderMeanwhileSaysTheAccountsAreNotLoadedAndAsksAgain) {
+    failTheAccountList([] { return TestAnswer::text(503, "unavailable"); });
+    launchSignedIn();
+    openTab(PXMRTVC::kTagMarkets);
+    const auto screen = CommonKit::currentViewController();
+    ASSERT_NE(screen, nullptr);
+    const int asked = requestsTo(kAccountListPath);
+    EXPECT_FALSE(PXMMetaTraderACTManager::shardManager().checkAndHandleEnableSubmit(screen));
+    CommonKit::keyWindow()->layoutIfNeeded();
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Trade_Accounts_Unknown"))) << ::testing::PrintToString(shownTexts());
+    EXPECT_EQ(CommonKit::currentViewController(), screen) << "no page pushed over the screen";
+    waitFor([asked] { return requestsTo(kAccountListPath) > asked; });
+    settle();
+    expectNoOffer("after the order");
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, UnansweredAccountListIntegrationTest, ::testing::ValuesIn(kFailures),
