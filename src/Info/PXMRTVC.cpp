@@ -163,8 +163,14 @@ void PXMRTVC::applyTabBarLook() {
     bar->setStandardAppearance(appearance);
 }
 
+bool PXMRTVC::wantsAccountTradeRoot() {
+    // Accounts not told yet are not "no account": the signed-out page would offer to open one.
+    const auto& accounts = PXMMetaTraderACTManager::shardManager();
+    return PXMUserManager::sharedManager().isLogin() && (accounts.hasAccount() || !accounts.accountListKnown());
+}
+
 std::shared_ptr<ui::ViewController> PXMRTVC::tradeRoot() {
-    const bool usable = PXMUserManager::sharedManager().isLogin() && PXMMetaTraderACTManager::shardManager().hasAccount();
+    const bool usable = wantsAccountTradeRoot();
     std::shared_ptr<ui::ViewController> root;
     if (usable) {
         auto trade = std::make_shared<PXMMetaTraderVC>();
@@ -231,7 +237,7 @@ void PXMRTVC::p_handleLoginStatueChanged() {
 void PXMRTVC::p_handleAccountStatusChanged() {
     const auto trade = navigationControllerWithTag(kTagTrade);
     if (!trade) return;
-    if (showsAccountTradeRoot() == PXMMetaTraderACTManager::shardManager().hasAccount()) return;
+    if (showsAccountTradeRoot() == wantsAccountTradeRoot()) return;
     replaceRoot(*trade, tradeRoot());
 }
 

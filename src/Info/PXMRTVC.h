@@ -44,7 +44,8 @@ public:
     // The navigation controller of the tab with the tag; nullptr when none.
     std::shared_ptr<ui::NavigationController> navigationControllerWithTag(int tag) const;
     // Whether the Trade tab's root is the account screen (signed in with a
-    // usable account) rather than the signed-out one.
+    // usable account, or with accounts the broker has not told yet, which
+    // its pages say) rather than the signed-out one.
     bool showsAccountTradeRoot() const;
     // Shows a page of the Trade tab's account screen (PXMMetaTraderVC's
     // pages). While the tab still holds the signed-out screen, as when a
@@ -71,6 +72,7 @@ private:
     void p_onInitRootControllers();
     void applyTabBarLook();
     std::shared_ptr<ui::ViewController> tradeRoot();
+    static bool wantsAccountTradeRoot();
     std::shared_ptr<ui::ViewController> meRoot() const;
     static std::shared_ptr<ui::ViewController> communityRoot();
     void p_handleLoginStatueChanged();

@@ -195,6 +195,7 @@ TEST_F(AccountServiceIntegrationTest, AFailedAccountListKeepsTheListAndStillTell
     EXPECT_FALSE(*success);
     EXPECT_EQ(message, "busy");
     EXPECT_EQ(service().accountList().size(), 2u);
+    EXPECT_TRUE(service().accountListKnown()) << "what the broker answered before still stands";
     EXPECT_EQ(recorder_->events, (std::vector<std::string>{"status", "current"}));
 }
 

@@ -44,6 +44,7 @@ public:
     static void setAccountList(std::vector<Account> list) {
         auto& manager = PXMMetaTraderACTManager::shardManager();
         manager.accountList_ = std::move(list);
+        manager.accountListState_ = PXMMetaTraderACTManager::AccountListState::known;
         manager.delegates_.invokeLater([](PXMMetaTraderACTManagerProtocol& delegate) {
             delegate.onMTAccountManagerOpenAccountStatusChanged();
             delegate.onMTAccountManagerCurrentAccountChanged();
@@ -83,6 +84,7 @@ public:
     static void forget() {
         auto& manager = PXMMetaTraderACTManager::shardManager();
         manager.accountList_.clear();
+        manager.accountListState_ = PXMMetaTraderACTManager::AccountListState::asking;
         manager.capitalModel_.reset();
         manager.setPositionArray(std::nullopt);
         manager.positionTask_ = false;

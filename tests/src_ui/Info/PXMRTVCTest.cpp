@@ -137,6 +137,9 @@ TEST_F(PXMRTVCTest, SignInChangeReplacesTheTradeAndMeRootsAndKeepsPushedScreens)
     EXPECT_NE(me->viewControllers().front(), oldMeRoot);
     EXPECT_EQ(me->topViewController(), pushed);
     EXPECT_NE(rootOfTab(PXMRTVC::kTagTrade), oldTradeRoot);
+    EXPECT_TRUE(root->showsAccountTradeRoot()) << "accounts not told yet: the account screen, whose pages say so";
+    PXMMetaTraderACTManagerTestAccess::setAccountList({});
+    deliver();
     EXPECT_FALSE(root->showsAccountTradeRoot()) << "signed in without an account";
 
     const auto signedInMeRoot = me->viewControllers().front();
@@ -149,6 +152,8 @@ TEST_F(PXMRTVCTest, SignInChangeReplacesTheTradeAndMeRootsAndKeepsPushedScreens)
 
 TEST_F(PXMRTVCTest, AUsableAccountMakesTheTradeRootTheAccountScreenWithoutANewSignIn) {
     PXMUserManager::sharedManager().updateToken("session");
+    PXMMetaTraderACTManagerTestAccess::setAccountList({});
+    deliver();
     ASSERT_FALSE(root->showsAccountTradeRoot());
 
     PXMMetaTraderACTManagerTestAccess::setAccounts(kLiveAccount, std::nullopt);

@@ -93,6 +93,7 @@ void PXMCommonIntroducerManager::requestModel() {
         const auto capital = service.capitalModel();
         PXMCommonIntroducerModel::State state;
         state.signedIn = PXMUserManager::sharedManager().isLogin();
+        state.accountsKnown = service.accountListKnown();
         state.liveAccount = account && account->accountType == PXMMetaTraderAccountModel::kAccountTypeLive;
         state.cashBonusBalance = capital ? capital->cashBonusBalance : std::nullopt;
         setModel(PXMCommonIntroducerModel::modelForState(state, *info));

@@ -41,8 +41,12 @@ void PXMQuickDealManager::quickTranscationWithSymbol(const std::shared_ptr<PXMSy
                                                      const std::optional<std::string>& stopLoss, bool pending,
                                                      const std::string& version, const nlohmann::ordered_json& extra) {
     if (!symbol) return;
-    const auto before = routeBeforeRequest(PXMUserManager::sharedManager().isLogin(),
-                                           PXMMetaTraderACTManager::shardManager().hasAccount());
+    auto& accounts = PXMMetaTraderACTManager::shardManager();
+    if (PXMUserManager::sharedManager().isLogin() && !accounts.accountListKnown()) {
+        accounts.tellAccountListUnknown(CommonKit::currentViewController());
+        return;
+    }
+    const auto before = routeBeforeRequest(PXMUserManager::sharedManager().isLogin(), accounts.hasAccount());
     if (before == Route::signIn) {
         PXMRouter::openURLString(PXMRouter::urlWithScheme("vexlin", "qzr", PXMRouter::kLoginPath), nullptr);
         return;

@@ -109,6 +109,10 @@ bool PXMMetaTraderACTManager::checkAndHandleEnableSubmit(const std::shared_ptr<u
         PXMRouter::openURLString(PXMRouter::urlWithScheme("vexlin", "qzr", PXMRouter::kLoginPath), controller);
         return false;
     }
+    if (!accountListKnown()) {
+        tellAccountListUnknown(controller);
+        return false;
+    }
     if (!hasAccount()) {
         // The trade sign-up page tells how to open an account.
         PXMMetaTraderUnloginVC::pushWithBack(controller ? controller->navigationController() : nullptr);

@@ -1,5 +1,6 @@
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 
+#include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/Network/PXMMetaTraderACTNetwork.h"
 #include "Business/Other/Account/PXMMetaTraderCapitalDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
@@ -18,6 +19,7 @@
 #include "Util/Socket/PXMMarketSocket.h"
 #include "core/RunLoop.h"
 #include "core/Timer.h"
+#include "ui/controller/ViewController.h"
 #include "ui/window/Application.h"
 
 #include <utility>
@@ -139,6 +141,8 @@ void PXMMetaTraderACTManager::config() {
     }
     setPositionArray(std::move(restored));
     accountList_ = cache.arrayForType<PXMMetaTraderAccountModel>(PXMCacheTypeTradeAccountList);
+    // Only a list the broker gave is cached; an empty one leaves no entry.
+    accountListState_ = accountList_.empty() ? AccountListState::asking : AccountListState::known;
     if (capitalModel_ && !positionArray_->empty()) {
         p_calcuteTotalProfit();
         sendPositionListChanged();
@@ -152,6 +156,7 @@ void PXMMetaTraderACTManager::config() {
 void PXMMetaTraderACTManager::reset() {
     ++generation_;
     accountList_.clear();
+    accountListState_ = AccountListState::asking;
     capitalModel_.reset();
     setPositionArray(std::nullopt);
     // The identity records are the user's too: the next user must not see them.
@@ -223,14 +228,23 @@ void PXMMetaTraderACTManager::onAccountListAnswer(const PXMResponseResult& resul
     // Only a list counts: an object or nothing in its place is a failed load.
     const auto* list = std::get_if<std::vector<PXMResponseResult::Record>>(&result.responseData());
     if (result.isSuccess() && list) {
+        const bool firstAnswer = !accountListKnown();
         std::vector<PXMMetaTraderAccountModel> accounts;
         for (const auto& account : result.records<PXMMetaTraderAccountModel>()) accounts.push_back(*account);
         accountList_ = std::move(accounts);
+        accountListState_ = AccountListState::known;
         PXMCacheManager::sharedManager().cacheArray(accountList_, PXMCacheTypeTradeAccountList);
         getMTAccountCapitalOnCompletionBlock(nullptr);
+        // A list that comes only after failed loads brings its positions
+        // with it, as the start's first answer does.
+        if (firstAnswer) asyncPositonListOnCompletionBlock(nullptr);
         if (completion) completion(true, std::nullopt);
-    } else if (completion) {
-        completion(false, result.isSuccess() ? unusableAnswerMessage() : result.responseMessage());
+    } else {
+        if (!accountListKnown()) {
+            const bool answered = result.responseCode() != PXMResponseResult::kCodeLocalFailure && !result.isSuccess();
+            accountListState_ = answered ? AccountListState::refused : AccountListState::unreachable;
+        }
+        if (completion) completion(false, result.isSuccess() ? unusableAnswerMessage() : result.responseMessage());
     }
     if (currentIsExpiredDemo()) {
         setPositionArray(std::nullopt);
@@ -311,6 +325,16 @@ void PXMMetaTraderACTManager::syncOpenInfoAndAccountList() {
         delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerOpenAccountStatusChanged(); });
         delegates_.invokeLater([](Delegate& delegate) { delegate.onMTAccountManagerCurrentAccountChanged(); });
     });
+}
+
+void PXMMetaTraderACTManager::tellAccountListUnknown(const std::shared_ptr<ui::ViewController>& controller) {
+    const std::string message = BundleEx::localized("Trade_Accounts_Unknown");
+    if (controller && controller->view()) {
+        showHUDMessage(*controller->view(), message);
+    } else {
+        showHUDMessage(message);
+    }
+    syncOpenInfoAndAccountList();
 }
 
 void PXMMetaTraderACTManager::getMTAccountCapitalOnCompletionBlock(CapitalCompletion completion) {

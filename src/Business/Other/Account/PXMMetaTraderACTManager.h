@@ -108,6 +108,22 @@ public:
 
     // The accounts as last loaded (or cached).
     const std::vector<PXMMetaTraderAccountModel>& accountList() const { return accountList_; }
+    // What the broker has told of the signed-in user's accounts. Until it
+    // has answered, at this start or at an earlier one whose list the cache
+    // kept, an empty list means that nothing is known, not that the user has
+    // no account: screens then offer no account opening.
+    enum class AccountListState {
+        asking,       // not answered yet, the first load on its way
+        unreachable,  // not answered: the last load got no usable answer (no network, an unreadable answer)
+        refused,      // not answered: the broker refused the last load
+        known,        // the broker's list
+    };
+    AccountListState accountListState() const { return accountListState_; }
+    bool accountListKnown() const { return accountListState_ == AccountListState::known; }
+    // Tells the person on the screen (the key window without one) that their
+    // accounts are not known yet and asks the broker again: what an action
+    // that needs an account does instead of offering to open one.
+    void tellAccountListUnknown(const std::shared_ptr<ui::ViewController>& controller);
     // The first live (or demo) account of the list.
     std::optional<PXMMetaTraderAccountModel> liveAccount() const { return accoutModelForLive(true); }
     std::optional<PXMMetaTraderAccountModel> demoAccout() const { return accoutModelForLive(false); }
@@ -293,6 +309,7 @@ private:
     void setPositionArray(std::optional<PositionList> positions);
 
     std::vector<PXMMetaTraderAccountModel> accountList_;
+    AccountListState accountListState_ = AccountListState::asking;
     std::optional<PXMKycInfoModel> kycInfo_;
     std::optional<PXMMetaTraderOpenACTInfoDTO> openInfo_;
     std::shared_ptr<PXMMetaTraderCapitalDTO> capitalModel_;

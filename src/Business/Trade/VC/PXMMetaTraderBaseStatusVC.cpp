@@ -72,6 +72,16 @@ void PXMMetaTraderBaseStatusVC::p_updateSatusView(int64_t) {
         accountModel_.reset();
         return;
     }
+    const auto accounts = PXMMetaTraderACTManager::shardManager().accountListState();
+    if (accounts != PXMMetaTraderACTManager::AccountListState::known) {
+        p_removeAllEmptyStatusView();
+        dataSourceArray().clear();
+        tableView()->reloadData();
+        accountModel_.reset();
+        // Nothing to say while the first answer is on its way.
+        if (accounts != PXMMetaTraderACTManager::AccountListState::asking) showAccountListFailed(accounts);
+        return;
+    }
     if (!hasAccess()) {
         p_removeAllEmptyStatusView();
         dataSourceArray().clear();
@@ -109,6 +119,14 @@ void PXMMetaTraderBaseStatusVC::showAccountState(const char* textKey, const char
         overlay.retryButton()->setBackgroundColor(theme.mainColor);
         overlay.retryButton()->setTitleColor(theme.themeTextColor, ui::ControlState::normal);
     });
+}
+
+void PXMMetaTraderBaseStatusVC::showAccountListFailed(PXMMetaTraderACTManager::AccountListState state) {
+    auto retry = core::weakCallback(
+        this, [](PXMMetaTraderBaseStatusVC&) { PXMMetaTraderACTManager::shardManager().syncOpenInfoAndAccountList(); });
+    showPageLoad(*view(), state == PXMMetaTraderACTManager::AccountListState::unreachable
+                              ? PXMPageLoadConfig::netErrorConfig(std::move(retry))
+                              : PXMPageLoadConfig::failedConfig(std::move(retry)));
 }
 
 void PXMMetaTraderBaseStatusVC::showNoneAccount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Business/Base/PXMCommonPagerChildViewController.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
 #include "Business/Other/Account/PXMMetaTraderAccountModel.h"
 #include "core/NotificationCenter.h"
@@ -11,8 +12,10 @@
 // The base of the trade tab's pages: it follows sign-in and the
 // trading-account state and shows, in place of the list, the page state
 // that leads on: none signed out (the list emptied), the no-account state
-// (its button opens the signed-out trade page) or the expired-demo state
-// (its button opens a live account). loadListData, a subclass's hook, runs
+// (its button opens the signed-out trade page), the expired-demo state
+// (its button opens a live account) or, while the broker has not told the
+// accounts because their loads failed, the network-error or failed state
+// (its Retry asks for them again); nothing while the first load is on its way. loadListData, a subclass's hook, runs
 // when the page comes up and whenever another account becomes current.
 class PXMMetaTraderBaseStatusVC : public PXMCommonPagerChildViewController, public PXMMetaTraderACTManagerProtocol {
 public:
@@ -35,6 +38,7 @@ public:
 
 protected:
     void showNoneAccount();
+    void showAccountListFailed(PXMMetaTraderACTManager::AccountListState state);
     void showExpired();
     void p_updateSatusView(int64_t status);
 

@@ -56,11 +56,14 @@ TEST_F(IntroducerTest, TheCardFollowsSignInAccountBonusesAndCapital) {
     const Model::State noLiveAccount{.signedIn = true};
     const Model::State live{.signedIn = true, .liveAccount = true, .cashBonusBalance = "20"};
     const Model::State liveWithoutBalance{.signedIn = true, .liveAccount = true};
+    const Model::State accountsNotTold{.signedIn = true, .accountsKnown = false};
     const Case cases[] = {
         {"signed out, demo bonus 0", signedOut, {{"demoBonus", "0"}}, std::nullopt, ""},
         {"signed out, demo bonus", signedOut, {{"demoBonus", "1000"}}, Model::kTypeRegister, "$1,000.00"},
         {"demo account, opening bonus", noLiveAccount, {{"openAccountCashBonus", "50"}}, Model::kTypeOpenLive, "$50.00"},
         {"demo account, no opening bonus", noLiveAccount, {{"openAccountCashBonus", ""}}, std::nullopt, ""},
+        // Not known to have no live account: no offer to open one.
+        {"accounts not told yet, opening bonus", accountsNotTold, {{"openAccountCashBonus", "50"}}, std::nullopt, ""},
         {"live, no position yet", live, {{"liveOpenPosition", false}}, Model::kTypeOpenPosition, "$20.00"},
         {"live, no position, no cash bonus", liveWithoutBalance, {{"liveOpenPosition", false}}, std::nullopt, ""},
         {"live, first deposit to make",

@@ -177,6 +177,8 @@ TEST_F(RoutedAppFixture, ATradePageLinkWaitsForTheAccountScreen) {
         return trade->pager()->listContainerView()->currentIndex();
     };
     PXMUserManager::sharedManager().updateToken("session");
+    PXMMetaTraderACTManagerTestAccess::setAccountList({});
+    core::RunLoop::main().drain();
     ASSERT_FALSE(root()->showsAccountTradeRoot());
     EXPECT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/main?tab=trade&type=pending")));
     advance(kTransitionMs);

@@ -84,6 +84,8 @@ std::shared_ptr<PXMCommonIntroducerModel> PXMCommonIntroducerModel::modelForStat
     if (!state.signedIn) {
         return aboveZero(bonus.demoBonus) ? loginModelWithDemoAmount(*bonus.demoBonus) : nullptr;
     }
+    // Accounts not told yet say nothing of which step comes next.
+    if (!state.accountsKnown) return nullptr;
     if (!state.liveAccount) {
         return aboveZero(bonus.openAccountCashBonus) ? openLiveModelWithBonusAmount(*bonus.openAccountCashBonus)
                                                      : nullptr;

@@ -24,6 +24,8 @@ public:
     // Where the user stands, for choosing the card.
     struct State {
         bool signedIn = false;
+        // The broker has told the signed-in user's accounts.
+        bool accountsKnown = true;
         // The current trading account is a live one (a missing account is not).
         bool liveAccount = false;
         std::optional<std::string> cashBonusBalance;

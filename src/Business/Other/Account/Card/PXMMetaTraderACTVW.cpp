@@ -18,6 +18,7 @@ std::shared_ptr<PXMMetaTraderACTVW> PXMMetaTraderACTVW::initWithNavController(
     auto& service = PXMMetaTraderACTManager::shardManager();
     container->style_ = service.status();
     container->openInfoStyle_ = service.openInfoStatus();
+    container->accountsKnown_ = service.accountListKnown();
     container->setupView();
     service.addDelegate(container);
     container->userInfoObserver_ = core::NotificationCenter::defaultCenter().addObserver(
@@ -36,14 +37,21 @@ bool PXMMetaTraderACTVW::userDemoSwitch() {
 
 void PXMMetaTraderACTVW::setStyle(int64_t style, int64_t openInfoStyle) {
     const bool demoSwitch = userDemoSwitch();
-    if (style == style_ && openInfoStyle == openInfoStyle_ && demoSwitch == demoSwitch_) return;
+    const bool accountsKnown = PXMMetaTraderACTManager::shardManager().accountListKnown();
+    if (style == style_ && openInfoStyle == openInfoStyle_ && demoSwitch == demoSwitch_ &&
+        accountsKnown == accountsKnown_) {
+        return;
+    }
     style_ = style;
     openInfoStyle_ = openInfoStyle;
     demoSwitch_ = demoSwitch;
+    accountsKnown_ = accountsKnown;
     setupView();
 }
 
 std::shared_ptr<PXMMetaTraderBaseACTCDVW> PXMMetaTraderACTVW::chooseCard() {
+    // Accounts the broker has not told yet get no card: the no-account one would offer to open one.
+    if (!accountsKnown_) return nullptr;
     const auto account = PXMMetaTraderACTManager::shardManager().currentAccount();
     const int64_t left = account ? account->timeLeftBeforeExpire : 0;
     const bool expired = account && account->expired;

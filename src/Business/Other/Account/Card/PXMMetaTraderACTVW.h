@@ -14,9 +14,10 @@ class NavigationController;
 class PXMMetaTraderBaseACTCDVW;
 
 // The header card of the Me tab: shows the card that fits the user's
-// trading account (none, demo, demo expiring, live, live expiring) and
-// builds a new one when the account status, the identity-verification
-// status or the user's demo switch changes: the trading-account service's
+// trading account (none, demo, demo expiring, live, live expiring), no card
+// while the broker has not told the accounts, and builds a new one when
+// that, the account status, the identity-verification status or the user's
+// demo switch changes: the trading-account service's
 // status callbacks bring the first two, the session's
 // kUserInfoChangeNotification the user record, which often answers after
 // the accounts (the open-demo button shows once the record is known). Each
@@ -78,6 +79,7 @@ private:
     int64_t style_ = 0;
     int64_t openInfoStyle_ = 0;
     bool demoSwitch_ = false;
+    bool accountsKnown_ = false;
     std::shared_ptr<PXMMetaTraderBaseACTCDVW> contentView_;
     core::NotificationCenter::Token userInfoObserver_;
 };

@@ -17,6 +17,7 @@
 #include "Business/Trade/VW/Position/PXMPositionListWithTipAndProtectionCell.h"
 #include "Business/Trade/VW/Position/PXMPositionListWithTipCell.h"
 #include "Business/Trade/VW/Position/PXMPositionPreferencesVW.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMGeneralConfigPreferences.h"
@@ -102,13 +103,20 @@ void PXMPositionListView::layoutSubviews() {
 
 void PXMPositionListView::loadListData() {
     auto& service = PXMMetaTraderACTManager::shardManager();
-    if (!service.hasAccount()) {
+    const bool accountsKnown = !PXMUserManager::sharedManager().isLogin() || service.accountListKnown();
+    if (!service.hasAccount() && accountsKnown) {
         onDataSourceCountChanged();
         return;
     }
     // Placeholder rows shaped like a position show until the list arrives.
     if (dataSourceArray_.empty()) {
         ui::SkeletonView::showAnimatedSkeleton(*tableView_)->setRowHeight(PXMPositionListTVCL::tableViewRowHeight());
+    }
+    if (!accountsKnown) {
+        // Not "no positions": the accounts are still to come, and their
+        // positions follow them.
+        stopRefreshAndInfiniteScrolling(*tableView_);
+        return;
     }
     // The positions come back through onMTAccountManagerPositionListChanged.
     service.asyncPositonListOnCompletionBlock([](const auto&) {});

@@ -25,8 +25,9 @@ class TableView;
 // A row opens the position's detail; its buttons close the position (at
 // once while quick close is on, else through the close sheet) or edit its
 // stop loss and take profit. A quick close of a row whose close is on its
-// way sends nothing. Make it with create(): it joins the service's
-// delegates, which hold it weakly.
+// way sends nothing. While the signed-in user's accounts are still to come
+// the placeholder rows stay, not the no-positions state. Make it with
+// create(): it joins the service's delegates, which hold it weakly.
 class PXMPositionListView : public ui::View,
                             public PXMMetaTraderACTManagerProtocol,
                             public ui::TableViewDataSource,
