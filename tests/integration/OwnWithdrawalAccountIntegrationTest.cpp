@@ -397,6 +397,8 @@ TEST_F(OwnWithdrawalAccountIntegrationTest, ClearTakesAwayTheMarksOfTheLastCheck
     EXPECT_EQ(names->firstNameView()->textField()->text(), "");
     EXPECT_EQ(lineOf(*names->firstNameView()), plainLine) << "no mark on the emptied first name";
     EXPECT_EQ(lineOf(*names->lastNameView()), plainLine);
+    EXPECT_FALSE(names->firstNameView()->isTitleSmallState()) << "the emptied name rests as on a fresh form";
+    EXPECT_FALSE(names->lastNameView()->isTitleSmallState());
     middle = cellOf<PXMCashOutAuthInputBottomTextCL>(*form, RowType::PXMCashOutAuthInputRowTypeMiddleName);
     EXPECT_EQ(middle->bottomTextL()->textColor(), theme.subtitleColor) << "the rule is grey again";
 

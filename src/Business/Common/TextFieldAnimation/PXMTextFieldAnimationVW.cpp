@@ -96,6 +96,15 @@ void PXMTextFieldAnimationVW::updateTextFildText(const std::string& text) {
     p_animateionWithEditing(true);
 }
 
+void PXMTextFieldAnimationVW::showRecordText(const std::string& text) {
+    if (!text.empty()) {
+        updateTextFildText(text);
+        return;
+    }
+    textField_->setText("");
+    if (isTitleSmallState_ && !textField_->isEditing()) p_animateionWithEditing(false);
+}
+
 void PXMTextFieldAnimationVW::shakeAndShowBottomRedLine() {
     bottomLineView_->setBackgroundColor(kErrorLineColor);
     shake(shared_from_this());

@@ -61,6 +61,10 @@ public:
     // For values the screen fills in: sets the text and raises the title,
     // unless both the field and the new text are empty.
     void updateTextFildText(const std::string& text);
+    // For a row that shows a record's value: a value is filled in as
+    // updateTextFildText does; no value leaves the field as a fresh one, its
+    // title resting over it, so that an emptied form does not read as filled.
+    void showRecordText(const std::string& text);
     // The error look: a red line and a sideways shake.
     void shakeAndShowBottomRedLine();
     // The line's plain look again, as at the next edit.

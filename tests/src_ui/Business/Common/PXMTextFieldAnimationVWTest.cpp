@@ -112,6 +112,21 @@ TEST_F(PXMTextFieldAnimationVWTest, ScreenFilledTextRaisesTheTitleWithoutFocusUn
     EXPECT_TRUE(input->isTitleSmallState());
 }
 
+// A row showing a record's value: a value raises the title as a filled-in
+// text does; a record without one leaves the field as a fresh one, even a
+// field that showed a value before.
+TEST_F(PXMTextFieldAnimationVWTest, ARecordWithoutAValueLeavesTheTitleResting) {
+    input->showRecordText("Liv2");
+    EXPECT_EQ(input->textField()->text(), "Liv2");
+    EXPECT_TRUE(input->isTitleSmallState());
+    input->showRecordText("");
+    EXPECT_EQ(input->textField()->text(), "");
+    EXPECT_FALSE(input->isTitleSmallState());
+    advance(kTitleMoveMs);
+    EXPECT_EQ(input->textField()->text(), "");
+    EXPECT_FALSE(input->isTitleSmallState()) << "and stays resting once the move is over";
+}
+
 // A screen fills its row in before the row has been laid out (a report
 // form's amount): the title still rises to the text's left edge.
 TEST_F(PXMTextFieldAnimationVWTest, TextFilledInBeforeTheFirstLayoutRaisesTheTitleToTheLeftEdge) {

@@ -50,12 +50,12 @@ void PXMCashOutAuthInputDateCL::showDate(PXMTextFieldAnimationVW& view, std::opt
                                          const std::optional<std::string>& text) {
     if (!text) {
         stored.reset();
-        view.updateTextFildText("");
+        view.showRecordText("");
         return;
     }
     const auto day = PXMBirthdayAgeRule::dayFromText(*text);
     stored = day ? std::optional<int64_t>(PXMBirthdayAgeRule::startOfDayMs(*day)) : std::nullopt;
-    view.updateTextFildText(*text);
+    view.showRecordText(*text);
 }
 
 void PXMCashOutAuthInputDateCL::updateIssureDate(const std::optional<std::string>& issureDate,

@@ -53,6 +53,6 @@ void PXMCashOutAuthInputNameCL::pxm_initUI() {
 
 void PXMCashOutAuthInputNameCL::updateFirstName(const std::optional<std::string>& firstName,
                                                 const std::optional<std::string>& lastName) {
-    firstNameView_->updateTextFildText(firstName.value_or(""));
-    lastNameView_->updateTextFildText(lastName.value_or(""));
+    firstNameView_->showRecordText(firstName.value_or(""));
+    lastNameView_->showRecordText(lastName.value_or(""));
 }

@@ -34,5 +34,5 @@ void PXMCashOutAuthInputNormalCL::setModel(std::shared_ptr<PXMCashOutAuthInputCe
         if (model->block) model->block(text);
     };
     animationView_->textField()->setEnabled(model_->enabled);
-    animationView_->updateTextFildText(model_->content.value_or(""));
+    animationView_->showRecordText(model_->content.value_or(""));
 }
