@@ -20,6 +20,7 @@
 #include "Business/Trade/DTO/PXMMetaTraderClosePositionDetailDTO.h"
 #include "Business/Trade/DTO/PXMMetaTraderPendingDTO.h"
 #include "Business/Trade/VC/PXMCapitalFlowVC.h"
+#include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/VC/PXMClosePositionDetailVC.h"
 #include "Business/Trade/VC/PXMClosePositionVC.h"
 #include "Business/Trade/VC/PXMHistoryVC.h"
@@ -40,6 +41,7 @@
 #include "Util/CommonKit.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "Util/Socket/PXMLatestMarketDTO.h"
+#include "core/NotificationCenter.h"
 #include "core/RunLoop.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
@@ -203,6 +205,24 @@ TEST_F(TradeHistoryIntegrationTest, PendingPageShowsCacheThenServerAndOnlyTheCur
     for (const int64_t id : orderIds(*page)) EXPECT_NE(id, 7100011) << "a live order on the demo page";
     advance(3'000);
     waitFor([&] { return orderIds(*page) == std::vector<int64_t>{7200001}; });
+}
+
+// An order placed while the pending page was already loaded (from a quote
+// detail, say) is on the page when the trader comes back to it: a placed
+// order makes the page ask for its list again.
+TEST_F(TradeHistoryIntegrationTest, AnOrderPlacedElsewhereJoinsTheLoadedPendingList) {
+    signInWithSampleBook();
+    const auto page = openPending();
+    ASSERT_TRUE(page && page->isViewLoaded());
+    waitFor([&] { return page->dataSourceArray().size() == 4; });
+    settle();
+    book(liveId()).pendings.push_back({7100099, "US30", "BUY", "0.1", "37000.0", "", "", "BUY_LIMIT", 0});
+    const int asked = requestsTo(kHistoryPendingPath);
+    core::NotificationCenter::defaultCenter().post(PXMMetaTraderACTManager::kSubmitOrderSuccessNotification, nullptr,
+                                                   {{"symbolCode", "US30"}});
+    waitFor([&] { return requestsTo(kHistoryPendingPath) > asked; });
+    waitFor([&] { return page->dataSourceArray().size() == 5; });
+    EXPECT_EQ(orderIds(*page), bookOrderIds(liveId()));
 }
 
 // A quote re-prices every order of its symbol and redraws only their rows.

@@ -44,6 +44,9 @@ void PXMPendingVC::viewDidLoad() {
                               }));
     table.reloadData();
     PXMMarketSocket::sharedInstance().addDelegate(std::dynamic_pointer_cast<PXMPendingVC>(shared_from_this()));
+    orderObserver_ = core::NotificationCenter::defaultCenter().addObserver(
+        PXMMetaTraderACTManager::kSubmitOrderSuccessNotification, nullptr,
+        core::weakCallback(this, [](PXMPendingVC& self, const core::Notification&) { self.loadListData(); }));
 }
 
 void PXMPendingVC::loadListData() {

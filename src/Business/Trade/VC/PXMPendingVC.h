@@ -2,6 +2,7 @@
 
 #include "Business/Trade/VC/PXMMetaTraderBaseStatusVC.h"
 #include "Util/Socket/PXMQuotationWebSocketDelegate.h"
+#include "core/NotificationCenter.h"
 
 #include <memory>
 #include <string>
@@ -48,4 +49,7 @@ private:
     std::shared_ptr<PXMPageLoadConfig> noPendingConfig();
 
     std::string shownAccountId_;
+    // An order placed anywhere may be a pending one: the list asks again,
+    // so that it is there when the person comes back to it.
+    core::NotificationCenter::Token orderObserver_;
 };
