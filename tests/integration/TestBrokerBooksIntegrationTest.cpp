@@ -65,8 +65,10 @@ TEST_F(TestBrokerBooksIntegrationTest, TheCashBonusAtRiskIsTheAccountsCashBonus)
     }
 }
 
-// Home's hot trades change from the previous close the quote detail gives.
+// Home's hot trades change from the previous close the quote detail gives,
+// at the feed's current prices: Home and the detail show one figure.
 TEST_F(TestBrokerBooksIntegrationTest, HotTradesTakeTheQuoteDetailsPreviousClose) {
+    broker().marketFeed().setHeld(true);
     const Json hot = call("GET", "/market/tradeIntelligence", Json::object()).data;
     ASSERT_FALSE(hot.empty());
     for (const Json& trade : hot) {
@@ -74,6 +76,10 @@ TEST_F(TestBrokerBooksIntegrationTest, HotTradesTakeTheQuoteDetailsPreviousClose
         SCOPED_TRACE(code);
         const Json detail = call("GET", "/market/symbol/newDetail", {{"symbolCode", code}}).data;
         EXPECT_EQ(trade["yc"], detail["symbolTradeDetailsDTO"]["c"]);
+        const auto quote = broker().marketFeed().quote(code);
+        ASSERT_TRUE(quote);
+        EXPECT_EQ(trade["bid"], quote->bid);
+        EXPECT_EQ(trade["ask"], quote->ask);
     }
 }
 

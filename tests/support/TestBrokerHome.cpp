@@ -142,7 +142,9 @@ Json notices(const std::function<std::string(std::string_view)>& url) {
                          {"content", "US indices close early on 24 December."}, {"time", "2026-12-16 12:00:00"}}});
 }
 
-Json hotTrades() {
+// The prices are the feed's current quote, as the markets' latest prices
+// are, so that Home's figures are the quote detail's from the first frame.
+Json hotTrades(TestBroker& broker) {
     Json list = Json::array();
     int index = 0;
     for (const char* code : TestBrokerHome::kHotSymbols) {
@@ -150,11 +152,12 @@ Json hotTrades() {
         if (!symbol) continue;
         // The markets' own previous close, so that Home's day change is the quote detail's.
         const int64_t previousClose = testPreviousClose(*symbol);
+        const auto quote = broker.marketFeed().quote(code);
         list.push_back({{"symbolCode", symbol->code},
                         {"desc", symbol->name},
                         {"categoryCode", symbol->category},
-                        {"ask", testPriceText(symbol->bid + symbol->spread, symbol->scale)},
-                        {"bid", testPriceText(symbol->bid, symbol->scale)},
+                        {"ask", quote ? quote->ask : testPriceText(symbol->bid + symbol->spread, symbol->scale)},
+                        {"bid", quote ? quote->bid : testPriceText(symbol->bid, symbol->scale)},
                         {"yc", testPriceText(previousClose, symbol->scale)},
                         {"priceScale", symbol->scale},
                         {"hotLevel", 3 - index % 4},
@@ -187,6 +190,7 @@ void TestBrokerHome::serve(TestBroker& broker) {
     broker.on("GET", "/front/message/notice/index", [&broker](const TestBrokerRequest&) {
         return TestBroker::envelope(200, "success", notices([&broker](std::string_view path) { return broker.url(path); }));
     });
-    broker.on("GET", "/market/tradeIntelligence",
-              [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", hotTrades()); });
+    broker.on("GET", "/market/tradeIntelligence", [&broker](const TestBrokerRequest&) {
+        return TestBroker::envelope(200, "success", hotTrades(broker));
+    });
 }

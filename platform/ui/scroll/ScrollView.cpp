@@ -143,9 +143,12 @@ EdgeInsets ScrollView::adjustedContentInset() const {
         // short; any other scroll view, as one within a list's row, takes
         // the insets only along the axes its content scrolls, so that a
         // sideways pager passing under a bar does not start to scroll
-        // up and down.
-        vertical = ownedByScreen_ || alwaysBounceVertical_ || contentSize_.height > size.height;
-        horizontal = alwaysBounceHorizontal_ || contentSize_.width > size.width;
+        // up and down. One that does not scroll at all, as a list laid
+        // out whole as another list's header, has no such axis: its rows
+        // stay where they are as it passes under a bar.
+        vertical = ownedByScreen_ ||
+                   (scrollEnabled_ && (alwaysBounceVertical_ || contentSize_.height > size.height));
+        horizontal = scrollEnabled_ && (alwaysBounceHorizontal_ || contentSize_.width > size.width);
         break;
     case Behavior::scrollableAxes:
         vertical = alwaysBounceVertical_ || contentSize_.height > size.height;
@@ -222,8 +225,10 @@ void ScrollView::tell(const std::function<void(ScrollViewDelegate&)>& message) {
 // Behaviour
 
 void ScrollView::setScrollEnabled(bool enabled) {
+    const EdgeInsets previous = adjustedContentInset();
     scrollEnabled_ = enabled;
     if (const auto pan = pan_.lock()) pan->setEnabled(enabled);
+    insetsDidChange(previous);
 }
 
 bool ScrollView::canScrollHorizontally() const {

@@ -92,4 +92,29 @@ TEST_F(ScrollViewSafeAreaTest, ASidewaysPagerInTheListUnderABarScrollsOnlySidewa
     EXPECT_EQ(pager->contentOffset(), (ui::Point{375, 0})) << "sideways it turns a page";
 }
 
+// A list laid out whole as the header of the screen's own list, which does
+// not scroll itself (though it bounces as lists do), keeps its rows where
+// they are while the screen's list carries it under a bar: the rows would
+// otherwise move down by the bar's height and out of its frame.
+TEST_F(ScrollViewSafeAreaTest, AListThatDoesNotScrollKeepsItsRowsUnderABar) {
+    constexpr double kHeaderHeight = 900;
+    const auto header = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 375, kHeaderHeight});
+    header->setContentSize({375, kHeaderHeight});
+    header->setAlwaysBounceVertical(true);
+    header->setScrollEnabled(false);
+    list->addSubview(header);
+    showAndLayOut();
+    list->setContentOffset({0, 300}, false);
+    window->layoutIfNeeded();
+    ASSERT_LT(header->convertRectTo(header->bounds(), nullptr).minY(), page->safeAreaInsets().top)
+        << "the header lies under the navigation bar";
+    EXPECT_EQ(header->adjustedContentInset(), ui::EdgeInsets{});
+    EXPECT_DOUBLE_EQ(header->contentOffset().y, 0) << "its rows stay in place";
+
+    // Once it scrolls again, it clears the bars as any list in a row does.
+    header->setScrollEnabled(true);
+    window->layoutIfNeeded();
+    EXPECT_GT(header->adjustedContentInset().top, 0);
+}
+
 }  // namespace
