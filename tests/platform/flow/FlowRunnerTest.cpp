@@ -1164,6 +1164,18 @@ protected:
         return response.value_or(net::HttpResponse{});
     }
 
+    // What the control endpoint answers to body, sent as a journey's step sends it.
+    net::HttpResponse order(const std::string& body) {
+        net::HttpRequest request;
+        request.method = "PUT";
+        request.url = broker.url(TestBrokerAnswerScript::kPath);
+        request.body = net::JsonBody{body};
+        std::optional<net::HttpResponse> response;
+        const auto task = net::HttpClient::shared().send(request, [&](const net::HttpResponse& r) { response = r; });
+        host::FlowRunner::waitUntil([&] { return response.has_value(); }, 10000);
+        return response.value_or(net::HttpResponse{});
+    }
+
     TestBroker broker{"LOCAL-TEST-ONLY-KEYTABLE"};
     TestBrokerAnswerScript script{broker};
     TemporaryFolder folder;
@@ -1234,4 +1246,33 @@ TEST_F(FlowRunnerBrokerTest, AnAnswerNoBrokerCanGiveFailsTheStep) {
     EXPECT_EQ(run("- launchApp\n- brokerAnswers: {method: GET, path: /probe, status: 500}\n"), host::FlowRunner::kFailed);
     EXPECT_NE(report.str().find("the application names no broker"), std::string::npos) << report.str();
     EXPECT_EQ(fetch("/probe").status, 200);
+}
+
+// An order the control endpoint cannot carry out changes nothing: the path
+// goes on answering as it does of itself.
+TEST_F(FlowRunnerBrokerTest, TheControlEndpointRefusesWhatItCannotScript) {
+    struct Case {
+        std::string body;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"not json", 400},
+        {R"({"path": "/probe", "code": 500})", 400},
+        {R"({"method": "GET", "path": "/probe"})", 400},
+        {R"({"method": "GET", "path": "/probe", "code": "500"})", 400},
+        {R"({"method": "GET", "path": "/probe", "status": 700})", 400},
+        {R"({"method": "POST", "path": "/probe", "code": 500})", 404},
+        {R"({"method": "GET", "path": "/probe", "restore": true})", 204},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.body);
+        EXPECT_EQ(order(each.body).status, each.status);
+        EXPECT_EQ(fetch("/probe").body, R"({"code":200,"msg":"success","data":"real"})");
+    }
+    // Scripted twice, the path's own answer still comes back on restore.
+    EXPECT_EQ(order(R"({"method": "GET", "path": "/probe", "code": 500, "message": "Busy"})").status, 204);
+    EXPECT_EQ(order(R"({"method": "GET", "path": "/probe", "status": 503})").status, 204);
+    EXPECT_EQ(fetch("/probe").status, 503);
+    EXPECT_EQ(order(R"({"method": "GET", "path": "/probe", "restore": true})").status, 204);
+    EXPECT_EQ(fetch("/probe").body, R"({"code":200,"msg":"success","data":"real"})");
 }
