@@ -11,9 +11,12 @@
 // listens on, as the tests pick one for a broker of their own.
 //
 // Environment variables shape what it serves; see the functions that read
-// them below (the feed's pace: VEXLIN_BROKER_QUOTES_PER_SECOND).
+// them below (the feed's pace: VEXLIN_BROKER_QUOTES_PER_SECOND). A journey
+// makes a path fail, and answer again, through PUT /test/answer
+// (TestBrokerAnswerScript).
 #include "support/LoopbackAddress.h"
 #include "support/TestBroker.h"
+#include "support/TestBrokerAnswerScript.h"
 #include "support/TestBrokerSettings.h"
 #include "support/TestBrokerVideoClip.h"
 
@@ -185,6 +188,7 @@ int serve(const std::filesystem::path& file) {
     offerLimitedTimeDeposit(broker);
     placeSampleUser(broker);
     paceFeed(broker);
+    const TestBrokerAnswerScript answerScript(broker);
     // Tried by hand (scripts/run), prices rise and fall against their close.
     if (const char* swing = std::getenv(kSwingVariable); swing && std::string(swing) == "1") {
         broker.marketFeed().setSwingAroundClose(true);

@@ -23,6 +23,10 @@ public:
     // for at launch has answered.
     virtual bool hasLaunched() const = 0;
     virtual void openLink(const std::string& url) = 0;
+    // The API base address the application's settings name ("http://
+    // 127.0.0.1:8686"), where a journey's brokerAnswers go; none where the
+    // application has none to name.
+    virtual std::optional<std::string> brokerAddress() const { return std::nullopt; }
 };
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include "ui/controls/Control.h"
 #include "ui/controls/ImageView.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/Switch.h"
 #include "ui/controls/TextEntry.h"
 #include "ui/controls/TextField.h"
 #include "ui/graphics/Image.h"
@@ -104,6 +105,7 @@ FlowElement FlowElement::of(const std::shared_ptr<ui::View>& view, const ui::Rec
     element.frame = frame;
     element.visibleFrame = visibleFrame;
     if (const auto* control = dynamic_cast<const ui::Control*>(view.get())) element.enabled = control->isEnabled();
+    if (const auto* switchView = dynamic_cast<const ui::Switch*>(view.get())) element.on = switchView->isOn();
 
     if (auto* button = dynamic_cast<ui::Button*>(view.get())) {
         element.text = button->currentTitle();

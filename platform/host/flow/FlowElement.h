@@ -31,6 +31,8 @@ struct FlowElement {
     // nothing.
     bool isDot = false;
     static constexpr double kDotMaxDiameter = 20;
+    // A switch's state; none for any other view.
+    std::optional<bool> on;
     // The whole view, and the part of it not cut off by the screen, its
     // window or a clipping ancestor.
     ui::Rect frame;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -29,12 +30,13 @@ const std::vector<FlowCommand>& allFlowCommands() {
         FlowCommand::extendedWaitUntil,  FlowCommand::waitForAnimationToEnd, FlowCommand::copyTextFrom,
         FlowCommand::tapOnNotification,  FlowCommand::assertLinkOpened,
         FlowCommand::takeScreenshot,     FlowCommand::runFlow,          FlowCommand::repeat,
+        FlowCommand::brokerAnswers,
     };
     return commands;
 }
 
-const std::set<std::string> kSelectorKeys = {"text",     "id",  "image", "index", "enabled", "size",
-                                             "fontSize", "dot", "below", "above", "leftOf",  "rightOf"};
+const std::set<std::string> kSelectorKeys = {"text", "id",    "image", "index", "enabled", "size",   "fontSize",
+                                             "dot",  "on",    "below", "above", "leftOf",  "rightOf"};
 
 void setFlowStyle(YAML::Node node) {
     if (node.IsMap() || node.IsSequence()) node.SetStyle(YAML::EmitterStyle::Flow);
@@ -215,7 +217,7 @@ private:
             return FlowSelector(node.Scalar());
         }
         if (!node.IsMap()) fail(node, "a selector is a text or a map of text, id, image, index, enabled, size, "
-                                      "fontSize, dot, below, above, leftOf, rightOf");
+                                      "fontSize, dot, on, below, above, leftOf, rightOf");
         FlowSelector selector;
         for (const auto& entry : node) {
             const std::string key = entry.first.Scalar();
@@ -236,11 +238,13 @@ private:
                 selector.fontSize = points(value, scalar(value), "a font size is in points, such as 12");
             } else if (key == "dot") {
                 selector.dot = boolean(value);
+            } else if (key == "on") {
+                selector.on = boolean(value);
             } else if (const auto side = relationSide(key)) {
                 selector.relations.push_back({*side, std::make_shared<FlowSelector>(this->selector(value))});
             }
         }
-        if (selector.isEmpty()) fail(written, "a selector needs text, id, image, enabled, dot or a relative part");
+        if (selector.isEmpty()) fail(written, "a selector needs text, id, image, enabled, dot, on or a relative part");
         return selector;
     }
 
@@ -303,8 +307,11 @@ private:
             return;
         case FlowCommand::back:
         case FlowCommand::hideKeyboard:
-        case FlowCommand::pasteText:
-        case FlowCommand::scroll: return expectNothing(step, value);
+        case FlowCommand::pasteText: return expectNothing(step, value);
+        case FlowCommand::scroll: return readScroll(step, value);
+        case FlowCommand::brokerAnswers:
+            step.brokerAnswer = brokerAnswer(value);
+            return;
         case FlowCommand::waitForAnimationToEnd:
             expectNothing(step, value, {"timeout"});
             if (value.IsMap() && value["timeout"]) step.timeoutMs = integer(value["timeout"], 0);
@@ -358,7 +365,8 @@ private:
 
     void readLaunch(FlowStep& step, const YAML::Node& value) const {
         expectNothing(step, value,
-                      {"clearState", "freshGuides", "signIn", "permissions", "photoLibrary", "language", "webPages"});
+                      {"clearState", "freshGuides", "signIn", "permissions", "photoLibrary", "language", "webPages",
+                       "brokerAnswers"});
         if (!value.IsMap()) return;
         if (value["clearState"]) step.launch.clearState = boolean(value["clearState"]);
         if (value["webPages"]) step.launch.webPages = boolean(value["webPages"]);
@@ -382,6 +390,13 @@ private:
                 fail(value["language"], "a language is a code such as de or zh-Hans, not \"" + code + "\"");
             }
             step.launch.language = code;
+        }
+        if (const auto answers = value["brokerAnswers"]) {
+            if (answers.IsSequence()) {
+                for (const auto& answer : answers) step.launch.brokerAnswers.push_back(brokerAnswer(answer));
+            } else {
+                step.launch.brokerAnswers.push_back(brokerAnswer(answers));
+            }
         }
         if (const auto permissions = value["permissions"]) {
             if (!permissions.IsMap()) fail(permissions, "permissions is a map such as {notifications: allow}");
@@ -459,6 +474,52 @@ private:
         if (value["to"]) step.target = selector(value["to"]);
         if (value["end"]) step.end = point(value["end"]);
         if (value["hold"]) step.hold = boolean(value["hold"]);
+    }
+
+    void readScroll(FlowStep& step, const YAML::Node& value) const {
+        expectNothing(step, value, {"from", "direction"});
+        if (!value.IsMap()) return;
+        if (value["from"]) step.selector = selector(value["from"]);
+        if (value["direction"]) step.direction = direction(value["direction"]);
+    }
+
+    // {method: PUT, path: /x, code: 500, message: Busy}, {..., status: 503}
+    // or {..., restore: true}.
+    FlowBrokerAnswer brokerAnswer(const YAML::Node& value) const {
+        const std::string expected = "brokerAnswers is {method, path} with code (and message), status or restore: true";
+        if (!value.IsMap()) fail(value, expected);
+        static const std::set<std::string> keys = {"method", "path", "code", "message", "status", "restore"};
+        for (const auto& entry : value) {
+            if (!keys.contains(entry.first.Scalar())) {
+                fail(entry.first, "unknown key \"" + entry.first.Scalar() +
+                                      "\" for brokerAnswers (it takes method, path, code, message, status, restore)");
+            }
+        }
+        if (!value["method"] || !value["path"]) fail(value, expected);
+        FlowBrokerAnswer answer;
+        answer.method = scalar(value["method"]);
+        static const std::regex methodName("[A-Z]+");
+        if (!std::regex_match(answer.method, methodName)) {
+            fail(value["method"], "a method is GET, POST, PUT or DELETE, not \"" + answer.method + "\"");
+        }
+        answer.path = scalar(value["path"]);
+        if (answer.path.empty() || answer.path.front() != '/' || answer.path.find_first_of("?# ") != std::string::npos) {
+            fail(value["path"], "a path starts with / and has no query, not \"" + answer.path + "\"");
+        }
+        if (value["restore"]) answer.restore = boolean(value["restore"]);
+        if (value["code"]) answer.code = integer(value["code"], std::numeric_limits<int64_t>::min());
+        if (value["message"]) {
+            if (!answer.code) fail(value["message"], "message goes with code");
+            answer.message = scalar(value["message"]);
+        }
+        if (value["status"]) {
+            constexpr int64_t kHighestStatus = 599;
+            const int64_t status = integer(value["status"], 100);
+            if (status > kHighestStatus) fail(value["status"], "a status is from 100 to 599");
+            answer.status = static_cast<int>(status);
+        }
+        if (int(answer.restore) + int(bool(answer.code)) + int(bool(answer.status)) != 1) fail(value, expected);
+        return answer;
     }
 
     void readScrollUntilVisible(FlowStep& step, const YAML::Node& value) const {

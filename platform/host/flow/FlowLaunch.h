@@ -1,8 +1,11 @@
 #pragma once
 
+#include "host/flow/FlowBrokerAnswer.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -37,6 +40,10 @@ struct FlowLaunch {
     // "zh-Hans"), as if the person had chosen it; none keeps the stored or
     // the device's language. Which codes exist is the application's to say.
     std::optional<std::string> language;
+    // What the journey's broker answers from the start, before the
+    // application asks it anything (the sign-in and the first screen's
+    // requests among them).
+    std::vector<FlowBrokerAnswer> brokerAnswers;
 };
 
 }  // namespace host

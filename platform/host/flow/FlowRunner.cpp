@@ -13,6 +13,8 @@
 #include "host/flow/FlowFile.h"
 #include "host/flow/FlowFinger.h"
 #include "host/flow/FlowScreen.h"
+#include "net/HttpClient.h"
+#include "net/HttpResponse.h"
 #include "host/flow/ViewHierarchy.h"
 #include "ui/controller/NavigationBar.h"
 #include "ui/controls/Button.h"
@@ -371,7 +373,7 @@ void FlowRunner::execute(const FlowStep& step) {
     case FlowCommand::pasteText: return paste();
     case FlowCommand::swipe: return swipe(step);
     case FlowCommand::drag: return drag(step);
-    case FlowCommand::scroll: return scrollOnce(FlowDirection::down);
+    case FlowCommand::scroll: return scroll(step);
     case FlowCommand::scrollUntilVisible: return scrollUntilVisible(step);
     case FlowCommand::assertVisible: return assertVisible(step);
     case FlowCommand::assertNotVisible:
@@ -388,6 +390,7 @@ void FlowRunner::execute(const FlowStep& step) {
         if (!runSteps(step.steps, watched_.empty() ? nullptr : watched_.front())) throw FlowRunnerReported();
         return;
     case FlowCommand::repeat: return repeat(step);
+    case FlowCommand::brokerAnswers: return scriptBroker(*step.brokerAnswer);
     }
 }
 
@@ -422,6 +425,7 @@ bool FlowRunner::wasSeenEarly(const FlowStep& step) const {
 }
 
 void FlowRunner::launch(const FlowStep& step) {
+    for (const FlowBrokerAnswer& answer : step.launch.brokerAnswers) scriptBroker(answer);
     if (const auto refusal = app_.launch(step.launch)) throw FlowRunnerFailure(*refusal);
     looksAtPages_ = step.launch.webPages;
     if (!waitUntil([this] { return app_.hasLaunched(); }, kLaunchTimeoutMs)) {
@@ -522,6 +526,51 @@ void FlowRunner::drag(const FlowStep& step) {
         finger_->holdAndDrag(from, to);
     }
     settle();
+}
+
+void FlowRunner::scroll(const FlowStep& step) {
+    const FlowDirection direction = step.direction.value_or(FlowDirection::down);
+    if (!step.selector) return scrollOnce(direction);
+    // The finger goes down on the element and moves as far as a scroll of the
+    // whole screen does.
+    constexpr double kScrollReach = 0.3;
+    const ui::Point from = tapPointOf(findElement(*step.selector, kFindTimeoutMs));
+    const ui::Size size = surface_.size();
+    const double dy = size.height * kScrollReach;
+    const double dx = size.width * kScrollReach;
+    ui::Point to = from;
+    switch (fingerDirectionToReveal(direction)) {
+    case FlowDirection::up: to.y -= dy; break;
+    case FlowDirection::down: to.y += dy; break;
+    case FlowDirection::left: to.x -= dx; break;
+    case FlowDirection::right: to.x += dx; break;
+    }
+    finger_->drag(from, to, false);
+    settle();
+}
+
+void FlowRunner::scriptBroker(const FlowBrokerAnswer& answer) {
+    const auto address = app_.brokerAddress();
+    if (!address) throw FlowRunnerFailure("the application names no broker to answer " + answer.description());
+    net::HttpRequest request;
+    request.method = "PUT";
+    request.url = *address + FlowBrokerAnswer::kControlPath;
+    request.body = net::JsonBody{answer.json()};
+    request.timeoutMs = kFindTimeoutMs;
+    request.logsOutcome = false;
+    std::optional<net::HttpResponse> response;
+    const auto task = net::HttpClient::shared().send(request, [&response](const net::HttpResponse& answered) {
+        response = answered;
+    });
+    waitUntil([&response] { return response.has_value(); }, kFindTimeoutMs + kSettleTimeoutMs);
+    if (!response) throw FlowRunnerFailure("the broker at " + *address + " did not answer " + answer.description());
+    if (!response->ok()) {
+        throw FlowRunnerFailure("the broker at " + *address + " refused " + answer.description() + ": " +
+                                (response->status > 0 ? "status " + std::to_string(response->status) + " " +
+                                                            response->body
+                                                      : std::string("no answer")));
+    }
+    report_ << "  broker: " << answer.description() << "\n";
 }
 
 void FlowRunner::scrollOnce(FlowDirection direction) {

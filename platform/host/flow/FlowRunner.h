@@ -85,7 +85,11 @@ private:
     void paste();
     void swipe(const FlowStep& step);
     void drag(const FlowStep& step);
+    void scroll(const FlowStep& step);
     void scrollUntilVisible(const FlowStep& step);
+    // Has the broker the application's settings name answer as told, and
+    // waits for it to say it will.
+    void scriptBroker(const FlowBrokerAnswer& answer);
     void assertVisible(const FlowStep& step);
     // What an assertVisible step looks for is on screen, as fully as it asks.
     bool assertionHolds(const FlowStep& step, std::vector<FlowElement>& found);

@@ -113,7 +113,7 @@ FlowSelector FlowSelector::withCopiedText(const std::string& copied) const {
 }
 
 bool FlowSelector::isEmpty() const {
-    return !text_ && !id && !image && !enabled && !size && !fontSize && !dot && relations.empty();
+    return !text_ && !id && !image && !enabled && !size && !fontSize && !dot && !on && relations.empty();
 }
 
 bool FlowSelector::textMatches(const std::string& shown) const {
@@ -133,7 +133,9 @@ bool FlowSelector::matchesOwnParts(const FlowElement& element) const {
     if (size && !drawnAt(element.frame, *size)) return false;
     if (fontSize && !textDrawnAt(element.fontSize, *fontSize)) return false;
     if (dot && element.isDot != *dot) return false;
-    if (dot && *dot) return true;
+    // Only a switch is on or off.
+    if (on && element.on != *on) return false;
+    if ((dot && *dot) || on) return true;
     // A bare relative selector ("whatever lies below X") still means
     // something shown, not the containers around it.
     if (!text_ && !id && !image) return element.text || !element.image.empty() || !element.identifier.empty();
@@ -175,7 +177,7 @@ std::vector<FlowElement> FlowSelector::find(const FlowScreen& screen) const {
 }
 
 std::string FlowSelector::description() const {
-    if (text_ && !id && !image && !index && !enabled && !size && !fontSize && !dot && relations.empty()) {
+    if (text_ && !id && !image && !index && !enabled && !size && !fontSize && !dot && !on && relations.empty()) {
         return quoted(*text_);
     }
     std::vector<std::string> parts;
@@ -187,6 +189,7 @@ std::string FlowSelector::description() const {
     if (size) parts.push_back("size: " + sizeText(*size));
     if (fontSize) parts.push_back("fontSize: " + pointsText(*fontSize));
     if (dot) parts.push_back(std::string("dot: ") + (*dot ? "true" : "false"));
+    if (on) parts.push_back(std::string("on: ") + (*on ? "true" : "false"));
     for (const auto& relation : relations) {
         parts.push_back(std::string(sideName(relation.side)) + ": " + relation.anchor->description());
     }

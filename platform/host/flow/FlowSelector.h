@@ -27,7 +27,7 @@ struct FlowElement;
 // control scaled down is drawn at its scaled size). fontSize keeps the
 // texts whose largest letters are drawn at that size in points, within half a
 // point (a label that shrinks its text to fit draws it smaller than its
-// font). "${copiedText}"
+// font). on keeps the switches that are on (or, with false, off). "${copiedText}"
 // in a text stands for the text copyTextFrom last put on the pasteboard, as it
 // was shown: a journey finds again what it read off the screen, such as a date
 // that moves with the day it runs; with nothing copied it matches nothing.
@@ -52,6 +52,7 @@ public:
     std::optional<ui::Size> size;
     std::optional<double> fontSize;
     std::optional<bool> dot;
+    std::optional<bool> on;
     std::vector<Relation> relations;
 
     // Whether it says anything at all to match.

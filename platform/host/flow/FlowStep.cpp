@@ -28,6 +28,7 @@ const char* flowCommandName(FlowCommand command) {
     case FlowCommand::takeScreenshot: return "takeScreenshot";
     case FlowCommand::runFlow: return "runFlow";
     case FlowCommand::repeat: return "repeat";
+    case FlowCommand::brokerAnswers: return "brokerAnswers";
     }
     return "";
 }

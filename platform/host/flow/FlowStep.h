@@ -38,6 +38,7 @@ enum class FlowCommand {
     takeScreenshot,
     runFlow,
     repeat,
+    brokerAnswers,
 };
 
 enum class FlowDirection { up, down, left, right };
@@ -76,6 +77,8 @@ struct FlowStep {
     // selector is visible, or else while it is not.
     bool visible = true;
     FlowLaunch launch;
+    // brokerAnswers: what the broker answers from now on.
+    std::optional<FlowBrokerAnswer> brokerAnswer;
     // repeat's commands, runFlow's steps.
     std::vector<FlowStep> steps;
 };

@@ -22,6 +22,7 @@ nlohmann::ordered_json hierarchyOf(const std::shared_ptr<ui::View>& view, ui::Po
     if (!element.image.empty()) node["image"] = element.image;
     if (!element.identifier.empty()) node["identifier"] = element.identifier;
     if (element.isDot) node["dot"] = true;
+    if (element.on) node["on"] = *element.on;
     node["hidden"] = view->isHidden();
     node["enabled"] = element.enabled;
     if (element.textCutShort) node["cutShort"] = true;

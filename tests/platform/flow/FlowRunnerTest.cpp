@@ -6,7 +6,12 @@
 #include "host/WebView.h"
 #include "host/flow/FlowApp.h"
 #include "host/flow/FlowFile.h"
+#include "host/flow/ViewHierarchy.h"
+#include "net/HttpClient.h"
+#include "net/HttpResponse.h"
 #include "support/ManualClockTest.h"
+#include "support/TestBroker.h"
+#include "support/TestBrokerAnswerScript.h"
 #include "core/RunLoop.h"
 #include "support/TemporaryFolder.h"
 #include "ui/window/Application.h"
@@ -17,6 +22,7 @@
 #include "ui/controller/TabBar.h"
 #include "ui/controls/PickerView.h"
 #include "ui/controls/SegmentedControl.h"
+#include "ui/controls/Switch.h"
 #include "ui/event/GestureRecognizer.h"
 #include "ui/event/LongPressGestureRecognizer.h"
 #include "ui/event/SwipeGestureRecognizer.h"
@@ -33,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -52,9 +59,11 @@ public:
     }
     bool hasLaunched() const override { return !launches.empty(); }
     void openLink(const std::string& url) override { links.push_back(url); }
+    std::optional<std::string> brokerAddress() const override { return broker; }
 
     std::vector<host::FlowLaunch> launches;
     std::vector<std::string> links;
+    std::optional<std::string> broker;
 };
 
 // Fifty rows "Item 0" to "Item 49", 44 points each.
@@ -272,6 +281,87 @@ TEST_F(FlowRunnerTest, ScrollingPutsTheFingerOnTheListThatCanMoveThatWay) {
         EXPECT_EQ(selected->rows, tapped);
         EXPECT_EQ(strip->contentOffset().y, 0);
     }
+}
+
+// A switch is found by its state as a person reads it off the screen, and
+// only a switch: a label beside it is neither on nor off.
+TEST_F(FlowRunnerTest, TheOnKeyFindsASwitchByItsStateAndTheViewTreeShowsIt) {
+    auto analysis = std::make_shared<ui::Switch>(ui::Point{300, 660});
+    analysis->setIdentifier("itemSwitch");
+    fixture.root->addSubview(analysis);
+    auto label = std::make_shared<ui::Label>();
+    label->setText("Analysis");
+    label->setFrame({20, 620, 100, 30});
+    fixture.root->addSubview(label);
+    struct Case {
+        bool switchedOn;
+        std::string steps;
+        bool passes;
+    };
+    const std::vector<Case> cases = {
+        {false, "- assertVisible: {id: itemSwitch, below: Analysis, on: false}\n", true},
+        {false, "- assertVisible: {id: itemSwitch, on: true}\n", false},
+        {true, "- assertVisible: {id: itemSwitch, below: Analysis, on: true}\n", true},
+        {true, "- assertNotVisible: {id: itemSwitch, on: false}\n", true},
+        {true, "- assertVisible: {text: Analysis, on: false}\n", false},
+        {true, "- assertVisible: {text: Analysis, on: true}\n", false},
+        {true, "- tapOn: {id: itemSwitch, on: true}\n- assertVisible: {id: itemSwitch, on: false}\n", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.steps);
+        analysis->setOn(each.switchedOn);
+        report.str("");
+        EXPECT_EQ(run(each.steps) == host::FlowRunner::kPassed, each.passes) << report.str();
+    }
+    analysis->setOn(true);
+    host::RootViewSurface surface(fixture.root);
+    const std::string tree = host::ViewHierarchy::of(surface).dump();
+    EXPECT_NE(tree.find("\"identifier\":\"itemSwitch\",\"on\":true"), std::string::npos) << tree;
+    EXPECT_EQ(tree.find("\"on\":false"), std::string::npos) << "only the switch has a state: " << tree;
+}
+
+// A scroll from an element starts with the finger on it, not mid-screen: on a
+// screen whose middle holds a strip that scrolls too, the list under the
+// finger moves, a third of the screen, and the strip stays.
+TEST_F(FlowRunnerTest, AScrollFromAnElementMovesWhatLiesUnderIt) {
+    const auto source = std::make_shared<FlowItemSource>();
+    const auto selected = std::make_shared<FlowSelectedRows>();
+    const auto table = addFlowItemTable(fixture, source, selected);
+    table->setFrame({0, 450, 375, 362});
+    table->setContentOffset({0, 10 * 44});
+    auto strip = std::make_shared<ui::ScrollView>();
+    strip->setFrame({0, 0, 375, 450});
+    strip->setContentSize({375, 2000});
+    strip->setContentOffset({0, 500});
+    strip->setBackgroundColor(ui::Color::white());
+    fixture.root->addSubview(strip);
+    // A third of the screen, less the few points a pan takes to begin.
+    const auto movedAThird = [](double before, double after) {
+        const double third = 812 * 0.3;
+        const double moved = std::abs(after - before);
+        return moved > third - 30 && moved < third + 1;
+    };
+
+    double before = table->contentOffset().y;
+    ASSERT_EQ(run("- scroll: {from: Item 12}\n"), host::FlowRunner::kPassed) << report.str();
+    EXPECT_GT(table->contentOffset().y, before);
+    EXPECT_TRUE(movedAThird(before, table->contentOffset().y)) << table->contentOffset().y;
+    EXPECT_EQ(strip->contentOffset().y, 500);
+
+    before = table->contentOffset().y;
+    ASSERT_EQ(run("- scroll: {from: Item 20, direction: UP}\n"), host::FlowRunner::kPassed) << report.str();
+    EXPECT_LT(table->contentOffset().y, before);
+    EXPECT_TRUE(movedAThird(before, table->contentOffset().y)) << table->contentOffset().y;
+    EXPECT_EQ(strip->contentOffset().y, 500);
+
+    // Without from, the finger goes down mid-screen: on the strip.
+    before = table->contentOffset().y;
+    ASSERT_EQ(run("- scroll: {direction: UP}\n"), host::FlowRunner::kPassed) << report.str();
+    EXPECT_TRUE(movedAThird(500, strip->contentOffset().y)) << strip->contentOffset().y;
+    EXPECT_EQ(table->contentOffset().y, before);
+
+    EXPECT_EQ(run("- scroll: {from: Item 49}\n"), host::FlowRunner::kFailed) << report.str();
+    EXPECT_NE(report.str().find("nothing on screen matches \"Item 49\""), std::string::npos) << report.str();
 }
 
 // A left item counts as the way back when it reads as one: a written close,
@@ -1044,3 +1134,145 @@ TEST_F(FlowRunnerPageTest, APageShowsNothingToAJourneyThatDidNotAskForPagesOrUnd
 }
 
 }  // namespace
+
+namespace {
+
+// A journey's broker in this process, with the standalone broker's control
+// endpoint, on the real clock as the client runs.
+class FlowRunnerBrokerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        broker.on("GET", "/probe", [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", "real"); });
+        app.broker = broker.url();
+    }
+
+    int run(const std::string& journey) {
+        const auto path = folder.path() / "journey.yaml";
+        std::ofstream(path) << journey;
+        host::RootViewSurface surface(screen.root);
+        report.str("");
+        return host::FlowRunner(surface, app, folder.path() / "out", report).run(host::FlowFile::read(path));
+    }
+
+    // What the broker answers now to a GET of path, as the client would be answered.
+    net::HttpResponse fetch(const std::string& path) {
+        net::HttpRequest request;
+        request.url = broker.url(path);
+        std::optional<net::HttpResponse> response;
+        const auto task = net::HttpClient::shared().send(request, [&](const net::HttpResponse& r) { response = r; });
+        host::FlowRunner::waitUntil([&] { return response.has_value(); }, 10000);
+        return response.value_or(net::HttpResponse{});
+    }
+
+    // What the control endpoint answers to body, sent as a journey's step sends it.
+    net::HttpResponse order(const std::string& body) {
+        net::HttpRequest request;
+        request.method = "PUT";
+        request.url = broker.url(TestBrokerAnswerScript::kPath);
+        request.body = net::JsonBody{body};
+        std::optional<net::HttpResponse> response;
+        const auto task = net::HttpClient::shared().send(request, [&](const net::HttpResponse& r) { response = r; });
+        host::FlowRunner::waitUntil([&] { return response.has_value(); }, 10000);
+        return response.value_or(net::HttpResponse{});
+    }
+
+    TestBroker broker{"LOCAL-TEST-ONLY-KEYTABLE"};
+    TestBrokerAnswerScript script{broker};
+    TemporaryFolder folder;
+    FlowFixtureScreen screen;
+    RecordingFlowApp app;
+    std::ostringstream report;
+};
+
+}  // namespace
+
+TEST_F(FlowRunnerBrokerTest, AScriptedFailureIsAnsweredUntilItIsRestored) {
+    ASSERT_EQ(fetch("/probe").body, R"({"code":200,"msg":"success","data":"real"})");
+
+    ASSERT_EQ(run("- launchApp\n- brokerAnswers: {method: GET, path: /probe, code: 500, message: Server busy}\n"),
+              host::FlowRunner::kPassed)
+        << report.str();
+    EXPECT_NE(report.str().find("broker: GET /probe answers code 500 \"Server busy\""), std::string::npos)
+        << report.str();
+    EXPECT_EQ(fetch("/probe").body, R"({"code":500,"msg":"Server busy","data":null})");
+
+    // One failure after another, then the path's own answer again.
+    ASSERT_EQ(run("- launchApp\n- brokerAnswers: {method: GET, path: /probe, status: 503}\n"), host::FlowRunner::kPassed)
+        << report.str();
+    EXPECT_EQ(fetch("/probe").status, 503);
+    ASSERT_EQ(run("- launchApp\n- brokerAnswers: {method: GET, path: /probe, restore: true}\n"),
+              host::FlowRunner::kPassed)
+        << report.str();
+    const net::HttpResponse restored = fetch("/probe");
+    EXPECT_EQ(restored.status, 200);
+    EXPECT_EQ(restored.body, R"({"code":200,"msg":"success","data":"real"})");
+}
+
+// Scripted at launch, the failure is in place before the application asks.
+TEST_F(FlowRunnerBrokerTest, ALaunchsBrokerAnswersHoldBeforeTheApplicationStarts) {
+    std::optional<int> statusAtLaunch;
+    struct LaunchProbe final : host::FlowApp {
+        std::function<void()> atLaunch;
+        std::string address;
+        std::optional<std::string> launch(const host::FlowLaunch&) override {
+            atLaunch();
+            launched = true;
+            return std::nullopt;
+        }
+        bool hasLaunched() const override { return launched; }
+        void openLink(const std::string&) override {}
+        std::optional<std::string> brokerAddress() const override { return address; }
+        bool launched = false;
+    } probe;
+    probe.address = broker.url();
+    probe.atLaunch = [&] { statusAtLaunch = fetch("/probe").status; };
+    const auto path = folder.path() / "journey.yaml";
+    std::ofstream(path) << "- launchApp: {brokerAnswers: [{method: GET, path: /probe, status: 502}]}\n";
+    host::RootViewSurface surface(screen.root);
+    ASSERT_EQ(host::FlowRunner(surface, probe, folder.path() / "out", report).run(host::FlowFile::read(path)),
+              host::FlowRunner::kPassed)
+        << report.str();
+    EXPECT_EQ(statusAtLaunch, 502);
+}
+
+// A path the broker does not serve, or no broker to ask, fails the step
+// rather than leave the journey to assert a failure that never comes.
+TEST_F(FlowRunnerBrokerTest, AnAnswerNoBrokerCanGiveFailsTheStep) {
+    EXPECT_EQ(run("- launchApp\n- brokerAnswers: {method: GET, path: /nowhere, code: 500}\n"), host::FlowRunner::kFailed);
+    EXPECT_NE(report.str().find("refused GET /nowhere answers code 500 \"\": status 404 the broker serves no GET /nowhere"),
+              std::string::npos)
+        << report.str();
+    app.broker.reset();
+    EXPECT_EQ(run("- launchApp\n- brokerAnswers: {method: GET, path: /probe, status: 500}\n"), host::FlowRunner::kFailed);
+    EXPECT_NE(report.str().find("the application names no broker"), std::string::npos) << report.str();
+    EXPECT_EQ(fetch("/probe").status, 200);
+}
+
+// An order the control endpoint cannot carry out changes nothing: the path
+// goes on answering as it does of itself.
+TEST_F(FlowRunnerBrokerTest, TheControlEndpointRefusesWhatItCannotScript) {
+    struct Case {
+        std::string body;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"not json", 400},
+        {R"({"path": "/probe", "code": 500})", 400},
+        {R"({"method": "GET", "path": "/probe"})", 400},
+        {R"({"method": "GET", "path": "/probe", "code": "500"})", 400},
+        {R"({"method": "GET", "path": "/probe", "status": 700})", 400},
+        {R"({"method": "POST", "path": "/probe", "code": 500})", 404},
+        {R"({"method": "GET", "path": "/probe", "restore": true})", 204},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.body);
+        EXPECT_EQ(order(each.body).status, each.status);
+        EXPECT_EQ(fetch("/probe").body, R"({"code":200,"msg":"success","data":"real"})");
+    }
+    // Scripted twice, the path's own answer still comes back on restore.
+    EXPECT_EQ(order(R"({"method": "GET", "path": "/probe", "code": 500, "message": "Busy"})").status, 204);
+    EXPECT_EQ(order(R"({"method": "GET", "path": "/probe", "status": 503})").status, 204);
+    EXPECT_EQ(fetch("/probe").status, 503);
+    EXPECT_EQ(order(R"({"method": "GET", "path": "/probe", "restore": true})").status, 204);
+    EXPECT_EQ(fetch("/probe").body, R"({"code":200,"msg":"success","data":"real"})");
+}

@@ -4,6 +4,7 @@
 #include "Business/Other/Launch/NewbieGuide/PXMNewNewbieGuideViewController.h"
 #include "Business/Other/Test/PXMDeveloperBrowser.h"
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
+#include "Info/PXMDeploymentSettings.h"
 #include "Info/PXMLocalized.h"
 #include "core/Keychain.h"
 #include "core/MemoryKeychainBackend.h"
@@ -146,4 +147,10 @@ std::optional<std::string> PXMDeveloperFlowApp::launch(const host::FlowLaunch& l
 
 void PXMDeveloperFlowApp::openLink(const std::string& url) {
     if (const auto appDelegate = AppDelegate::shared()) appDelegate->handleWithURLString(url);
+}
+
+std::optional<std::string> PXMDeveloperFlowApp::brokerAddress() const {
+    const std::string& address = PXMDeploymentSettings::shared().frontDomain();
+    if (address.empty()) return std::nullopt;
+    return address;
 }

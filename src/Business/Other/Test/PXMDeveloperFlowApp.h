@@ -46,6 +46,8 @@ public:
     std::optional<std::string> launch(const host::FlowLaunch& launch) override;
     bool hasLaunched() const override { return launched_; }
     void openLink(const std::string& url) override;
+    // The settings' API base (frontDomain), where the journey's test broker listens.
+    std::optional<std::string> brokerAddress() const override;
 
 private:
     Start start_;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace host {
+
+// What a journey has the test broker answer to one of its paths from now on:
+// a failure in the envelope (code and message), an HTTP status with no
+// envelope, or, with restore, its own answer again. The broker of a journey
+// takes it at its control endpoint PUT /test/answer, as this JSON:
+// {"method", "path", "code", "message"}, {"method", "path", "status"} or
+// {"method", "path", "restore": true}.
+struct FlowBrokerAnswer {
+    std::string method;
+    std::string path;
+    std::optional<int64_t> code;
+    std::string message;
+    std::optional<int> status;
+    bool restore = false;
+
+    // The control endpoint's path on the broker, and the request's body.
+    static constexpr const char* kControlPath = "/test/answer";
+    std::string json() const;
+    // "PUT /common/x answers code 500", for reports.
+    std::string description() const;
+};
+
+}  // namespace host
