@@ -504,7 +504,7 @@ void FlowRunner::paste() {
 void FlowRunner::swipe(const FlowStep& step) {
     FlowStroke stroke;
     if (step.direction) {
-        const ui::Rect area = step.selector ? findElement(*step.selector, kFindTimeoutMs).visibleFrame
+        const ui::Rect area = step.selector ? swipeArea(findElement(*step.selector, kFindTimeoutMs), *step.direction)
                                             : ui::Rect{{0, 0}, surface_.size()};
         constexpr double kSwipeReach = 0.6;
         stroke = strokeAcross(area, *step.direction, kSwipeReach);
@@ -513,6 +513,26 @@ void FlowRunner::swipe(const FlowStep& step) {
     }
     finger_->drag(stroke.from, stroke.to, true);
     settle();
+}
+
+// A person who swipes a page of a pager sideways sweeps across the pager,
+// whatever text the thumb lands on: a swipe from an element on such pages
+// crosses the pager along the element's line. Any other swipe crosses the
+// element itself.
+ui::Rect FlowRunner::swipeArea(const FlowElement& element, FlowDirection direction) const {
+    const bool sideways = direction == FlowDirection::left || direction == FlowDirection::right;
+    for (auto view = element.view ? element.view->superview() : nullptr; view; view = view->superview()) {
+        const auto* pager = dynamic_cast<const ui::ScrollView*>(view.get());
+        if (!pager || !pager->isPagingEnabled()) continue;
+        const ui::Size content = pager->contentSize();
+        const ui::Size size = pager->bounds().size;
+        if (sideways ? content.width <= size.width : content.height <= size.height) continue;
+        const ui::Rect pages = pager->convertRectTo(pager->bounds(), nullptr).intersection(ui::Rect{{0, 0}, surface_.size()});
+        const ui::Rect own = element.visibleFrame;
+        return sideways ? ui::Rect{pages.minX(), own.minY(), pages.width(), own.height()}
+                        : ui::Rect{own.minX(), pages.minY(), own.width(), pages.height()};
+    }
+    return element.visibleFrame;
 }
 
 void FlowRunner::drag(const FlowStep& step) {

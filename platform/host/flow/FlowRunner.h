@@ -84,6 +84,7 @@ private:
     void erase(const FlowStep& step);
     void paste();
     void swipe(const FlowStep& step);
+    ui::Rect swipeArea(const FlowElement& element, FlowDirection direction) const;
     void drag(const FlowStep& step);
     void scroll(const FlowStep& step);
     void scrollUntilVisible(const FlowStep& step);
