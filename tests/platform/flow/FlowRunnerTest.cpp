@@ -20,6 +20,7 @@
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controller/TabBar.h"
+#include "ui/controls/Label.h"
 #include "ui/controls/PickerView.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/controls/Switch.h"
@@ -362,6 +363,28 @@ TEST_F(FlowRunnerTest, AScrollFromAnElementMovesWhatLiesUnderIt) {
 
     EXPECT_EQ(run("- scroll: {from: Item 49}\n"), host::FlowRunner::kFailed) << report.str();
     EXPECT_NE(report.str().find("nothing on screen matches \"Item 49\""), std::string::npos) << report.str();
+}
+
+// A swipe from a short text on a pager's page sweeps across the pager, as
+// a thumb does, and turns its page; a swipe across the text alone would be
+// too short and slow to.
+TEST_F(FlowRunnerTest, ASwipeFromATextOnAPagerSweepsAcrossThePager) {
+    constexpr double kPageWidth = 345;
+    auto pager = std::make_shared<ui::ScrollView>();
+    pager->setFrame({15, 450, kPageWidth, 200});
+    pager->setContentSize({3 * kPageWidth, 200});
+    pager->setPagingEnabled(true);
+    pager->setBackgroundColor(ui::Color::white());
+    auto name = std::make_shared<ui::Label>();
+    name->setText("EUR");
+    name->setFrame({15, 80, 40, 16});
+    pager->addSubview(name);
+    fixture.root->addSubview(pager);
+
+    ASSERT_EQ(run("- swipe: {direction: LEFT, from: EUR}\n"), host::FlowRunner::kPassed) << report.str();
+    EXPECT_EQ(pager->contentOffset(), (ui::Point{kPageWidth, 0})) << "the next page";
+    ASSERT_EQ(run("- swipe: {direction: RIGHT, from: Title}\n"), host::FlowRunner::kPassed) << report.str();
+    EXPECT_EQ(pager->contentOffset(), (ui::Point{kPageWidth, 0})) << "a swipe elsewhere leaves the pager";
 }
 
 // A left item counts as the way back when it reads as one: a written close,
