@@ -158,8 +158,8 @@ ui::Color PXMMarketUtil::currencyColor(const std::optional<std::string>& value, 
 }
 
 int PXMMarketUtil::moneySign(const std::optional<std::string>& value) {
-    const std::optional<Decimal> money = shownMoney(value);
-    return money ? moneySign(*money) : 0;
+    if (!value || value->empty()) return 0;
+    return moneySign(Decimal::fromString(*value));
 }
 
 int PXMMarketUtil::moneySign(const Decimal& amount) {
