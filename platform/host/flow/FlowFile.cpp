@@ -1,5 +1,7 @@
 #include "host/flow/FlowFile.h"
 
+#include "host/flow/FlowDates.h"
+
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -68,7 +70,9 @@ public:
     std::vector<FlowStep> readSteps(const std::string& yaml) {
         YAML::Node root;
         try {
-            root = YAML::Load(yaml);
+            root = YAML::Load(FlowDates::expandForToday(yaml));
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument(path_.string() + ": " + error.what());
         } catch (const YAML::ParserException& error) {
             throw std::invalid_argument(where(error.mark.line) + error.msg);
         }

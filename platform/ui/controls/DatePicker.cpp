@@ -98,10 +98,11 @@ int64_t DatePicker::clamped(int64_t dateMs) const {
 }
 
 void DatePicker::showDate() {
-    // The bounds' own years bound the year wheel.
-    const int firstYear = minimumDate_ ? wheels_->fieldsOf(*minimumDate_).year : DatePickerWheels::kFirstYear;
-    const int lastYear = maximumDate_ ? wheels_->fieldsOf(*maximumDate_).year : DatePickerWheels::kLastYear;
-    wheels_->configure(columnsOf(mode_), minuteInterval_, firstYear, lastYear);
+    std::optional<DatePickerWheels::Fields> first;
+    std::optional<DatePickerWheels::Fields> last;
+    if (minimumDate_) first = wheels_->fieldsOf(*minimumDate_);
+    if (maximumDate_) last = wheels_->fieldsOf(*maximumDate_);
+    wheels_->configure(columnsOf(mode_), minuteInterval_, first, last);
     const auto fields = wheels_->fieldsOf(dateMs_);
     wheels_->setShownFields(fields);
     picker_->reloadAllComponents();

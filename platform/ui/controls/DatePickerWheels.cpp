@@ -39,11 +39,46 @@ DatePickerWheels::~DatePickerWheels() = default;
 
 void DatePickerWheels::setTimeZone(const std::optional<std::string>& identifier) { zone_.reset(zoneFor(identifier)); }
 
-void DatePickerWheels::configure(std::vector<Column> columns, int minuteInterval, int firstYear, int lastYear) {
+void DatePickerWheels::configure(std::vector<Column> columns, int minuteInterval, std::optional<Fields> first,
+                                 std::optional<Fields> last) {
     columns_ = std::move(columns);
     minuteInterval_ = std::max(minuteInterval, 1);
-    firstYear_ = firstYear;
-    lastYear_ = std::max(lastYear, firstYear);
+    first_ = first;
+    last_ = (first && last && last->year < first->year) ? first : last;
+}
+
+int DatePickerWheels::firstValue(Column column) const {
+    switch (column) {
+        case Column::year:
+            return first_ ? first_->year : kFirstYear;
+        case Column::month:
+            return first_ && shown_.year == first_->year ? first_->month : 1;
+        case Column::day:
+            return first_ && shown_.year == first_->year && shown_.month == first_->month ? first_->day : 1;
+        case Column::hour:
+        case Column::minute:
+            return 0;
+    }
+    return 0;
+}
+
+int DatePickerWheels::lastValue(Column column) const {
+    switch (column) {
+        case Column::year:
+            return std::max(last_ ? last_->year : kLastYear, firstValue(Column::year));
+        case Column::month:
+            return last_ && shown_.year == last_->year ? last_->month : 12;
+        case Column::day: {
+            const int monthEnd = daysInMonth(shown_.year, shown_.month);
+            return last_ && shown_.year == last_->year && shown_.month == last_->month ? std::min(last_->day, monthEnd)
+                                                                                     : monthEnd;
+        }
+        case Column::hour:
+            return 23;
+        case Column::minute:
+            return 59;
+    }
+    return 0;
 }
 
 // Conversions
@@ -69,18 +104,9 @@ int64_t DatePickerWheels::dateOf(Fields fields) const {
 }
 
 int DatePickerWheels::valueAt(int row, int component) const {
-    switch (columns_[static_cast<std::size_t>(component)]) {
-        case Column::year:
-            return firstYear_ + row;
-        case Column::month:
-        case Column::day:
-            return row + 1;
-        case Column::hour:
-            return row;
-        case Column::minute:
-            return row * minuteInterval_;
-    }
-    return row;
+    const Column column = columns_[static_cast<std::size_t>(component)];
+    if (column == Column::minute) return row * minuteInterval_;
+    return firstValue(column) + row;
 }
 
 DatePickerWheels::Fields DatePickerWheels::withRow(Fields fields, int row, int component) const {
@@ -107,13 +133,14 @@ DatePickerWheels::Fields DatePickerWheels::withRow(Fields fields, int row, int c
 }
 
 int DatePickerWheels::rowFor(const Fields& fields, int component) const {
-    switch (columns_[static_cast<std::size_t>(component)]) {
+    const Column column = columns_[static_cast<std::size_t>(component)];
+    switch (column) {
         case Column::year:
-            return fields.year - firstYear_;
+            return fields.year - firstValue(column);
         case Column::month:
-            return fields.month - 1;
+            return fields.month - firstValue(column);
         case Column::day:
-            return fields.day - 1;
+            return fields.day - firstValue(column);
         case Column::hour:
             return fields.hour;
         case Column::minute:
@@ -127,19 +154,9 @@ int DatePickerWheels::rowFor(const Fields& fields, int component) const {
 int DatePickerWheels::numberOfComponents(PickerView&) { return static_cast<int>(columns_.size()); }
 
 int DatePickerWheels::numberOfRows(PickerView&, int component) {
-    switch (columns_[static_cast<std::size_t>(component)]) {
-        case Column::year:
-            return lastYear_ - firstYear_ + 1;
-        case Column::month:
-            return 12;
-        case Column::day:
-            return daysInMonth(shown_.year, shown_.month);
-        case Column::hour:
-            return 24;
-        case Column::minute:
-            return 60 / minuteInterval_;
-    }
-    return 0;
+    const Column column = columns_[static_cast<std::size_t>(component)];
+    if (column == Column::minute) return 60 / minuteInterval_;
+    return lastValue(column) - firstValue(column) + 1;
 }
 
 std::optional<std::string> DatePickerWheels::titleForRow(PickerView&, int row, int component) {

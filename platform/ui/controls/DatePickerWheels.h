@@ -41,9 +41,13 @@ public:
 
     // The zone the wheels show moments in; none for the device's.
     void setTimeZone(const std::optional<std::string>& identifier);
-    // What the wheels show: the columns, the minute step and the years from
-    // first to last.
-    void configure(std::vector<Column> columns, int minuteInterval, int firstYear, int lastYear);
+    // What the wheels show: the columns, the minute step and the bounds. A
+    // wheel offers nothing outside them: the year wheel runs from the first
+    // bound's year to the last's, and in a bound's own year (and month) the
+    // month (and day) wheel starts or ends where the bound does, so that a
+    // month to come is never on offer.
+    void configure(std::vector<Column> columns, int minuteInterval, std::optional<Fields> first,
+                   std::optional<Fields> last);
 
     // The column a component shows.
     Column columnAt(int component) const { return columns_[static_cast<std::size_t>(component)]; }
@@ -70,13 +74,16 @@ private:
     };
 
     int valueAt(int row, int component) const;
+    // The first and last value a column offers for the shown fields.
+    int firstValue(Column column) const;
+    int lastValue(Column column) const;
 
     std::function<void(int, int)> onChoose_;
     std::vector<Column> columns_;
     int minuteInterval_ = 1;
     std::unique_ptr<GTimeZone, ZoneUnref> zone_;
-    int firstYear_ = kFirstYear;
-    int lastYear_ = kLastYear;
+    std::optional<Fields> first_;
+    std::optional<Fields> last_;
     Fields shown_;
 };
 

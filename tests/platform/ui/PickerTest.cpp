@@ -173,6 +173,43 @@ TEST_F(DatePickerTest, TurnsBeyondTheBoundsStopAtThem) {
     EXPECT_EQ(changes, 1);
 }
 
+// A month wheel offers only the months inside the bounds: on the first of
+// January the current year has one month and the year before twelve.
+TEST_F(DatePickerTest, TheMonthWheelOffersNoMonthOutsideTheBounds) {
+    constexpr int64_t kMar1st2023 = 1'677'628'800'000;
+    constexpr int64_t kJan1st2027 = 1'798'761'600'000;
+    constexpr int64_t kFeb29th2028 = 1'835'395'200'000;
+    struct Case {
+        int64_t shown;
+        int64_t maximum;
+        int yearRows;
+        std::vector<std::string> months;
+        std::string selected;
+    };
+    const std::vector<Case> cases = {
+        {kJan1st2027, kJan1st2027, 5, {"01"}, "01"},
+        {kJan1st2027 - 86'400'000, kJan1st2027, 5,
+         {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}, "12"},
+        {kMar1st2023, kJan1st2027, 5, {"03", "04", "05", "06", "07", "08", "09", "10", "11", "12"}, "03"},
+        {kFeb29th2028, kFeb29th2028, 6, {"01", "02"}, "02"},
+    };
+    picker->setDatePickerMode(DatePicker::Mode::yearMonth);
+    picker->setMinimumDate(kMar1st2023);
+    auto& wheels = *picker->pickerView();
+    auto delegate = wheels.delegate();
+    for (const Case& shown : cases) {
+        picker->setMaximumDate(shown.maximum);
+        picker->setDate(shown.shown);
+        EXPECT_EQ(wheels.numberOfRowsInComponent(0), shown.yearRows);
+        std::vector<std::string> months;
+        for (int row = 0; row < wheels.numberOfRowsInComponent(1); ++row) {
+            months.push_back(delegate->titleForRow(wheels, row, 1).value_or(""));
+        }
+        EXPECT_EQ(months, shown.months) << "shown " << shown.shown;
+        EXPECT_EQ(delegate->titleForRow(wheels, wheels.selectedRowInComponent(1), 1), shown.selected);
+    }
+}
+
 TEST_F(DatePickerTest, TimeWheelsStepByTheMinuteInterval) {
     picker->setDatePickerMode(DatePicker::Mode::time);
     picker->setMinuteInterval(15);
