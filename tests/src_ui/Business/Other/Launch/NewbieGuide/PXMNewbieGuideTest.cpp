@@ -312,6 +312,7 @@ TEST_F(PXMNewbieGuideTest, AMissingScreenshotLeavesItsPageBlackUnderItsOverlay) 
     const auto guide = presentTradeGuide();
     const auto cell = std::dynamic_pointer_cast<PXMNewbieGuideCL>(guide->collection()->cellForItemAtIndexPath({0, 0}));
     core::Paths::setResourceDirOverride({});
+    std::filesystem::remove_all(empty);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->imageView()->image(), nullptr);
     EXPECT_EQ(cell->imageView()->backgroundColor(), ui::Color::black());
