@@ -35,6 +35,8 @@ constexpr const char* kMeTab = "vexlin://qzr/app/main?tab=mine";
 constexpr const char* kTradeTab = "vexlin://qzr/app/main?tab=trade";
 constexpr const char* kSignInPath = "/user/auth/login";
 constexpr const char* kRenewalPath = "/user/auth/token/refresh";
+// Long enough for every start-up request to go out before the renewal answers.
+constexpr int64_t kLateRenewalMs = 1500;
 constexpr const char* kSampleUserName = "Sample Trader";
 constexpr int64_t kKeyringWaitMs = 10000;
 constexpr const char* kRenewalRefusedLine = "token refresh refused";
@@ -125,7 +127,9 @@ TEST_F(SignInAcrossStartsTest, ASignInIsKeptThroughEveryLaterStart) {
 // With nothing cached, every start-up request meets the renewal, which
 // retires the token they carry: the Trade and Me tabs still show the
 // trader's own live account and positions, as the broker gives them, not
-// the offer to open an account.
+// the offer to open an account. The renewal answers late, as a busy broker
+// does, so that the start's requests go out while it runs, are refused for
+// the retired token and must go again once it has answered.
 TEST_F(SignInAcrossStartsTest, AStartWithNothingCachedShowsTheTradersOwnAccounts) {
     struct Case {
         const char* link;
@@ -137,6 +141,12 @@ TEST_F(SignInAcrossStartsTest, AStartWithNothingCachedShowsTheTradersOwnAccounts
     };
     const auto first = signIn();
     ASSERT_TRUE(holds(first, kSampleUserName)) << ::testing::PrintToString(first);
+    const auto renewal = broker_->handler("PUT", kRenewalPath);
+    broker_->on("PUT", kRenewalPath, [renewal](const TestBrokerRequest& request) {
+        TestAnswer late = renewal(request);
+        late.delayMs = kLateRenewalMs;
+        return late;
+    });
     int restart = 0;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.link);

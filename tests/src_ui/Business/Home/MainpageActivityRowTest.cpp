@@ -11,9 +11,11 @@
 #include "ui/controller/ViewController.h"
 #include "ui/controls/ImageView.h"
 #include "ui/scroll/ScrollView.h"
+#include "ui/view/Layer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,6 +142,14 @@ TEST_F(MainpageActivityRowTest, ALiveStreamComesFirstAndShiftsTheBanners) {
     }
 }
 
+// Whether the layer or one below it runs an animation. Other tests' screens
+// may still pulse somewhere in the process; this tile's hearts are what counts.
+bool animatesIn(const ui::Layer& layer) {
+    if (layer.hasRunningAnimations()) return true;
+    return std::any_of(layer.sublayers().begin(), layer.sublayers().end(),
+                       [](const auto& sublayer) { return animatesIn(*sublayer); });
+}
+
 // The tile's hearts rise only while it is on screen: behind another tab or
 // a pushed screen they kept the app animating every frame, so it never came
 // to rest.
@@ -160,7 +170,7 @@ TEST_F(MainpageActivityRowTest, HeartsRiseOnlyWhileTheTileIsOnScreen) {
     const int64_t offScreen = tile->emitterView()->zanCount();
     advance(5000);
     EXPECT_EQ(tile->emitterView()->zanCount(), offScreen) << "off screen, none is sent";
-    EXPECT_FALSE(ui::AnimationDriver::shared().isRunning()) << "the hearts in flight have landed";
+    EXPECT_FALSE(animatesIn(*tile->emitterView()->layer())) << "the hearts in flight have landed";
 
     window->view()->addSubview(cell);
     advance(1000);

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 constexpr const char* kGalleryInviteLink = "https://vexlin.test/invite/register?inviteCode=VX10001";
@@ -20,6 +23,7 @@ class PosterGalleryTest : public KeyWindowTest {
 protected:
     void SetUp() override {
         KeyWindowTest::SetUp();
+        savedSchemes = ui::Application::shared().openableSchemes();
         social = sdk::SocialShareStandIn::install();
         album = std::make_shared<core::RecordingPhotoAlbum>();
         core::PhotoAlbum::setShared(album);
@@ -38,6 +42,7 @@ protected:
         root.reset();
         core::PhotoAlbum::setShared(nullptr);
         sdk::SocialShare::install(nullptr);
+        ui::Application::shared().setOpenableSchemes(savedSchemes);
         KeyWindowTest::TearDown();
     }
     void turnTo(int page) {
@@ -46,6 +51,7 @@ protected:
     }
 
     std::shared_ptr<sdk::SocialShareStandIn> social;
+    std::set<std::string> savedSchemes;
     std::shared_ptr<core::RecordingPhotoAlbum> album;
     std::shared_ptr<ui::ViewController> root;
     std::shared_ptr<PXMPosterDisplayViewController> gallery;
@@ -127,7 +133,6 @@ TEST_F(PosterGalleryTest, ShareModeStopsPagingAndSendsThePageOnShowToEveryTarget
     EXPECT_EQ(gallery->currentPage(), 2);
     ASSERT_TRUE(driver->tap(*gallery->shareView()->cancelButton()));
     EXPECT_FALSE(root->presentedViewController());
-    ui::Application::shared().setOpenableSchemes({});
 }
 
 }  // namespace
