@@ -564,7 +564,8 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, OpenInTheFluctuationPushPromptTurnsTh
     for (int flips = 0; flips < 2; ++flips) {
         const int changes = requestsTo(kSymbolSwitchUpdatePath);
         flip(*sheet, kQuoteDetailMoreMenuFluctuationRow);
-        waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) == changes + 1; });
+        // Each answer lands before the next tap: the page holds what it said.
+        waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) == changes + 1 && !spinnerShown(); });
         advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     }
     EXPECT_TRUE(page->chart()->fluctuationOn());
