@@ -137,6 +137,11 @@ void PXMResponseResult::mapResponseData(const ModelClass& modelClass) {
     }
 }
 
+std::string PXMResponseResult::refusalMessage() const {
+    if (!isSuccess() && responseMessage_ && !responseMessage_->empty()) return *responseMessage_;
+    return BundleEx::mainBundle().localizedStringForKey("Net_Error");
+}
+
 void PXMResponseResult::setLocalFailure() {
     responseCode_ = kCodeLocalFailure;
     responseMessage_ = BundleEx::mainBundle().localizedStringForKey("Net_Error");

@@ -52,6 +52,10 @@ public:
     static void parseOCResponesDic(nlohmann::ordered_json envelope, PXMResponseResult& result);
 
     const std::optional<std::string>& responseMessage() const { return responseMessage_; }
+    // What a person is told of a change that was not made: the server's
+    // message of a refusal, or the network error's text when it gave none or
+    // its answer of success was of no use.
+    std::string refusalMessage() const;
     bool haveNext() const { return haveNext_; }
     // Whether the data was a well-formed page: "list" a list and "haveNext" a boolean.
     bool isPage() const { return isPage_; }

@@ -5,6 +5,7 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/VC/PXMOpenACTFlowVC.h"
+#include "Business/User/Setting/VC/PXMMetaTrader5VC.h"
 #include "Business/Other/Account/VC/PXMOpenRealNameFillVC.h"
 #include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
 #include "Business/Other/Account/View/PXMOpenLiveReviewSTVW.h"
@@ -276,7 +277,9 @@ TEST_F(AccountOpeningIntegrationTest, ClosingTheDemoAlertReturnsToTheRootOfTheSt
 
 // The live route reloads the opening information (the opening wizard's
 // entry) unless a live account exists and the user accepted the agreements
-// on this device; signed out it sends the user to sign in.
+// on this device: then a usable account opens its page and one in review
+// says so, never a tap met with silence. Signed out it sends the user to
+// sign in.
 TEST_F(AccountOpeningIntegrationTest, TheLiveRouteReloadsTheOpeningInformationUnlessALiveAccountIsSettled) {
     struct Case {
         const char* name;
@@ -285,18 +288,19 @@ TEST_F(AccountOpeningIntegrationTest, TheLiveRouteReloadsTheOpeningInformationUn
         bool reloads;
         // The message of a tap that opens nothing, none for no message.
         const char* messageKey;
+        bool opensAccountPage;
     };
-    // The review is told where it stands, not met with silence.
     constexpr const char* kInReviewKey = "Live_Account_In_Review_Tip";
     const Case cases[] = {
-        {"live account, agreements accepted", TestBrokerUsers::kSampleUserId, true, false, nullptr},
+        {"live account, agreements accepted", TestBrokerUsers::kSampleUserId, true, false, nullptr, true},
         // A live account approved or under review was opened with the
         // agreements accepted, on whatever device that was.
-        {"live account, agreements accepted elsewhere", TestBrokerUsers::kSampleUserId, false, false, nullptr},
-        {"live in review, agreements accepted", Trading::kLiveUnderReviewUserId, true, false, kInReviewKey},
-        {"live in review, agreements accepted elsewhere", Trading::kLiveUnderReviewUserId, false, false, kInReviewKey},
-        {"demo only, agreements accepted", Trading::kDemoOnlyUserId, true, true, nullptr},
-        {"no account, agreements accepted", Trading::kNoAccountUserId, true, true, nullptr},
+        {"live account, agreements accepted elsewhere", TestBrokerUsers::kSampleUserId, false, false, nullptr, true},
+        {"live in review, agreements accepted", Trading::kLiveUnderReviewUserId, true, false, kInReviewKey, false},
+        {"live in review, agreements accepted elsewhere", Trading::kLiveUnderReviewUserId, false, false, kInReviewKey,
+         false},
+        {"demo only, agreements accepted", Trading::kDemoOnlyUserId, true, true, nullptr, false},
+        {"no account, agreements accepted", Trading::kNoAccountUserId, true, true, nullptr, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -317,6 +321,9 @@ TEST_F(AccountOpeningIntegrationTest, TheLiveRouteReloadsTheOpeningInformationUn
             EXPECT_TRUE(wizard->hidesBottomBarWhenPushed());
             stack()->popToRootViewController(false);
         }
+        const auto accountPage = std::dynamic_pointer_cast<PXMMetaTrader5VC>(CommonKit::currentViewController());
+        EXPECT_EQ(accountPage != nullptr, test.opensAccountPage) << "the live account's own page";
+        if (accountPage) stack()->popToRootViewController(false);
     }
     session().logout();
     EXPECT_FALSE(openAndSettle(kLiveRoute));
@@ -351,7 +358,9 @@ TEST_F(AccountOpeningIntegrationTest, TheIdentityRouteShowsTheReviewSheetOnlyWhi
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
+        letTheMessageGo();
         signInAs(test.userId);
+        const auto host = stack();
         const int statusBefore = requestsTo(kOpeningKycPath);
         const int openInfoBefore = requestsTo(kOpeningInfoPath);
         const int listBefore = requestsTo(kOpeningListPath);
@@ -360,6 +369,9 @@ TEST_F(AccountOpeningIntegrationTest, TheIdentityRouteShowsTheReviewSheetOnlyWhi
         EXPECT_TRUE(openAndSettle(kKycRoute));
         EXPECT_EQ(requestsTo(kOpeningKycPath), statusBefore + 1);
         EXPECT_EQ(popup<PXMOpenLiveReviewSTVW>() != nullptr, test.sheet);
+        // Nothing left to verify is told, not met with silence.
+        const bool approved = !test.sheet && !test.form;
+        EXPECT_EQ(messageOn(host), approved ? BundleEx::localized("Kyc_Already_Verified_Tip") : "");
         advance(kOpeningTransitionMs);
         const auto form = std::dynamic_pointer_cast<PXMOpenRealNameFillVC>(CommonKit::currentViewController());
         EXPECT_EQ(form != nullptr, test.form) << "the identity form for a verification still to do";

@@ -13,9 +13,11 @@
 #include "support/TestBrokerAnalysis.h"
 #include "support/TestBrokerSymbolSwitches.h"
 #include "support/TestBrokerUsers.h"
+#include "src_ui/ShownTexts.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/kit/ProgressHUD.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,7 @@ protected:
                                                     PXMCacheTypeDiscoverAnalysisList);
     }
     void TearDown() override {
+        host_.reset();
         if (const auto navigation = CommonKit::currentNavigationViewController()) {
             navigation->popToRootViewController(false);
         }
@@ -47,7 +50,8 @@ protected:
     std::shared_ptr<PXMMainpageAssessVC> pushPage() {
         const auto navigation = CommonKit::currentNavigationViewController();
         auto page = std::make_shared<PXMMainpageAssessVC>();
-        page->setSuperWeakVC(navigation->topViewController());
+        host_ = navigation->topViewController();
+        page->setSuperWeakVC(host_);
         navigation->pushViewController(page, false);
         page->view()->layoutIfNeeded();
         waitFor([&] { return page->dataSourceArray().size() == TestBrokerAnalysis::kPageSize; });
@@ -64,6 +68,15 @@ protected:
         return nullptr;
     }
     static void tap(ui::Button& button) { button.sendActionsForControlEvents(ui::ControlEvents::touchUpInside); }
+    // The message on the screen that holds the page, where the app shows the
+    // page's messages; empty while none or only the loading indicator shows.
+    std::string messageOnHost() const {
+        const auto hud = host_ ? ui::ProgressHUD::HUDForView(*host_->view()) : nullptr;
+        if (!hud || hud->isHidden() || hud->mode() == ui::ProgressHUD::Mode::indeterminate) return "";
+        return hud->label()->text();
+    }
+
+    std::shared_ptr<ui::ViewController> host_;
 };
 
 // The chips are "All" and the market's categories; the first page asks for
@@ -112,6 +125,28 @@ TEST_F(AnalysisPageIntegrationTest, LikesFlipAtOnceAndARefusedOneGoesBack) {
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->likeB()->isSelected()) << "refused: liked again";
     EXPECT_EQ(row->likeB()->titleForState(ui::ControlState::normal), std::to_string(count + 1));
+    EXPECT_EQ(messageOnHost(), "Likes are closed for now") << "the refusal is told";
+}
+
+// A refused subscription leaves the row as the broker keeps it, confirms
+// nothing and says it was not changed.
+TEST_F(AnalysisPageIntegrationTest, ARefusedSubscriptionIsToldAndConfirmsNothing) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto page = pushPage();
+    const auto row = firstRow(*page);
+    ASSERT_NE(row, nullptr);
+    const std::string symbol = page->recordAt(0)->name.value_or("");
+    broker().on("PUT", kAnalysisSwitchPath, [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy"); });
+    const int before = requestsTo(kAnalysisSwitchPath);
+    tap(*row->subscribeB());
+    waitFor([&] { return requestsTo(kAnalysisSwitchPath) > before; });
+    waitFor([&] { return messageOnHost() == BundleEx::localized("Market_Subscribe_Failed"); });
+    EXPECT_FALSE(page->recordAt(0)->u_subscribeStatus());
+    EXPECT_TRUE(row->subscribeB()->isSelected()) << "still offers to subscribe";
+    EXPECT_FALSE(TestBrokerSymbolSwitches::isOn(TestBrokerUsers::kSampleUserId, symbol, "NEWS_ANALYSIS"));
+    for (const auto& entry : PXMBaseAlertGroup::shared().tasks()) {
+        EXPECT_EQ(std::dynamic_pointer_cast<PXMMainpageAssessSubscribeAT>(entry), nullptr) << "nothing confirms it";
+    }
 }
 
 // Signed out, a like and a subscribe send nothing and leave the row.

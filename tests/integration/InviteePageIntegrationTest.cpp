@@ -153,6 +153,7 @@ TEST_F(InviteePageIntegrationTest, ALiveAccountClaimsInPlaceAFailedClaimStaysCla
     waitUntilAnswered();
     EXPECT_EQ(card->datas()[1]->status, "CAN_RECEIVE") << "a failed claim stays claimable";
     EXPECT_TRUE(tile(*card, 1)->button()->isEnabled());
+    EXPECT_TRUE(isShown("busy")) << "the refusal is told";
 
     broker().on("POST", kInviteeClaimPath, claims);
     tile(*card, 1)->actionBtnTapped();

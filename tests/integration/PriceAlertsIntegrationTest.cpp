@@ -504,6 +504,16 @@ TEST_F(PriceAlertsIntegrationTest, AllAlertsFilterByCategoryAndDeleteWholeSymbol
     all->didSelectRowAtIndexPath(*all->tableView(), ui::IndexPath::indexPathForRow(0, 2));
     settle();
     EXPECT_TRUE(showsWhole(BundleEx::localized("Btn_Delete") + "(2)"));
+    // Refused: every alert stays, the choice too, and the user is told.
+    const auto deletes = broker().handler("POST", "/market/alarm/del");
+    broker().on("POST", "/market/alarm/del", [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
+    all->p_delete();
+    waitFor([] { return requestsTo("/market/alarm/del") == 1; });
+    waitFor([] { return isShown("Server busy"); });
+    EXPECT_EQ(all->groups().size(), 4u);
+    EXPECT_EQ(broker().alarms().alarmsOf(TestBrokerUsers::kSampleUserId).size(), 6u);
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Btn_Delete") + "(2)"));
+    broker().on("POST", "/market/alarm/del", deletes);
     all->p_delete();
     waitFor([&] { return all->groups().size() == 2; });
     EXPECT_EQ(broker().lastRequest("/market/alarm/del")->parameter("ids"), "12,13,16");

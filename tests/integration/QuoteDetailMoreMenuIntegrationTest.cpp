@@ -357,6 +357,46 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AChangeTheBrokerDoesNotMakeGoesBackAn
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
 }
 
+// A switch shows the state the broker last gave, a change it took included:
+// while the state cannot be read again, a refused change goes back to it.
+TEST_F(QuoteDetailMoreMenuIntegrationTest, ARefusedSwitchShowsTheStateTheBrokerHolds) {
+    signIn();
+    openPage();
+    auto sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    const int changes = requestsTo(kSymbolSwitchUpdatePath);
+    flip(*sheet, kQuoteDetailMoreMenuFluctuationRow);
+    waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) > changes && !spinnerShown(); });
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    if (sheet->alertPresenter()) sheet->doDismissAlertAndSheetView();
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+    removeAlerts();
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+
+    broker().on("GET", "/common/switch/getSymbolSwitch",
+                [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy"); });
+    broker().on("PUT", kSymbolSwitchUpdatePath,
+                [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy"); });
+    sheet = openMenu();
+    ASSERT_NE(sheet, nullptr);
+    const auto fluctuation = [&] {
+        sheet->tableView()->layoutIfNeeded();
+        const auto cell = std::dynamic_pointer_cast<PXMItemSwitchTVCL>(
+            sheet->tableView()->cellForRowAtIndexPath(ui::IndexPath::indexPathForRow(kQuoteDetailMoreMenuFluctuationRow, 0)));
+        return cell && cell->aSwitch()->isOn();
+    };
+    EXPECT_TRUE(fluctuation()) << "the broker took the change";
+    const int refusals = requestsTo(kSymbolSwitchUpdatePath);
+    flip(*sheet, kQuoteDetailMoreMenuFluctuationRow);
+    waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) > refusals && !spinnerShown(); });
+    core::RunLoop::main().drain();
+    EXPECT_TRUE(fluctuation()) << "back to what the broker holds";
+    EXPECT_TRUE(isShown(BundleEx::localized("Market_Subscribe_Failed")));
+    advance(3'000);
+    sheet->doDismissAlertAndSheetView();
+    advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
+}
+
 // The share brings the page to its top before the snapshot, and the card
 // carries the page's upper part and the user's invitation link.
 TEST_F(QuoteDetailMoreMenuIntegrationTest, TheShareRowComposesTheCardOfThePagesTopWithTheInvitationLink) {
@@ -524,7 +564,8 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, OpenInTheFluctuationPushPromptTurnsTh
     for (int flips = 0; flips < 2; ++flips) {
         const int changes = requestsTo(kSymbolSwitchUpdatePath);
         flip(*sheet, kQuoteDetailMoreMenuFluctuationRow);
-        waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) == changes + 1; });
+        // Each answer lands before the next tap: the page holds what it said.
+        waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) == changes + 1 && !spinnerShown(); });
         advance(kQuoteDetailMoreMenuIntegrationTransitionMs);
     }
     EXPECT_TRUE(page->chart()->fluctuationOn());

@@ -763,6 +763,64 @@ TEST_F(RealtimeRoomIntegrationTest, FollowingTellsTheChatOnceTheServerTookIt) {
     EXPECT_TRUE(room->detailModel()->subscribeFlag);
 }
 
+// A refused follow keeps "+ Follow" and tells the chat nothing, and the
+// viewer learns it was not made.
+TEST_F(RealtimeRoomIntegrationTest, ARefusedFollowIsToldAndKeepsTheButton) {
+    start(true);
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room && room->detailModel());
+    broker().on("POST", "/live/orderColumn", [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Busy"); });
+    const int before = requestsTo("/live/orderColumn");
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*room->navigationView()->followButton()));
+    advanceUntil([before] { return requestsTo("/live/orderColumn") > before; });
+    settle();
+    EXPECT_TRUE(isShown(BundleEx::localized("Market_Subscribe_Failed")));
+    EXPECT_FALSE(room->detailModel()->subscribeFlag);
+    EXPECT_FALSE(room->navigationView()->followButton()->isHidden());
+    EXPECT_EQ(broker().live().sentMessages().size(), 0u) << "nothing is told of a follow not made";
+}
+
+// A room whose record did not come offers no follow, asks nothing of a room
+// it does not know and says so of a co-host request; once the record comes
+// both work on it.
+TEST_F(RealtimeRoomIntegrationTest, ARoomWithoutItsRecordAsksNothingOfAnUnknownRoom) {
+    kit::AudioSession::shared().setRecordPermission(kit::RecordPermission::granted);
+    start(true);
+    const auto recordAnswers = broker().handler("GET", "/live/recordDetail");
+    broker().on("GET", "/live/recordDetail",
+                [](const TestBrokerRequest&) { return TestAnswer{.status = 503, .body = "Service Unavailable"}; });
+    const auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    ASSERT_FALSE(room->detailModel());
+    EXPECT_TRUE(room->navigationView()->followButton()->isHidden()) << "no dead \"+ Follow\"";
+
+    room->guests();
+    settle();
+    const auto sheet = popup<ORVELZegoGuestsSheet>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(requestsTo("/live/getWaitMicCount"), 0) << "no room id to ask about";
+    const int applies = requestsTo("/live/mic/apply");
+    sheet->buttonTapped();
+    settle();
+    EXPECT_EQ(requestsTo("/live/mic/apply"), applies);
+    EXPECT_TRUE(isShown(BundleEx::localized("Net_Error")));
+    EXPECT_TRUE(sheet->mainButton()->isEnabled()) << "the viewer can try again";
+    sheet->doDismissAlertAndSheetView();
+    advanceUntil([&sheet] { return !sheet->isPresented(); });
+
+    broker().on("GET", "/live/recordDetail", recordAnswers);
+    ticks(ORVELLiveViewController::kDetailEveryTicks);
+    ASSERT_TRUE(room->detailModel());
+    EXPECT_FALSE(room->navigationView()->followButton()->isHidden());
+    room->guests();
+    settle();
+    const auto* asked = broker().lastRequest("/live/getWaitMicCount");
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->parameter("roomId"), std::to_string(room->detailModel()->id));
+    kit::AudioSession::shared().reset();
+}
+
 // The bar's share button opens the link sheet with the room's invitation
 // and link; picking a target tells the chat once, cancelling tells it nothing.
 TEST_F(RealtimeRoomIntegrationTest, SharingTellsTheChatOncePerTargetPicked) {

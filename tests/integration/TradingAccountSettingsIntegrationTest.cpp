@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMAlertVW.h"
 #include "Business/Base/PXMBaseAlertGroup.h"
+#include "Business/Base/UIView+PXMHud.h"
 #include "Business/User/Setting/DTO/PXMLeverageDTO.h"
 #include "Business/User/Setting/VC/PXMMetaTrader5LeverageVC.h"
 #include "Business/User/Setting/VC/PXMMetaTrader5ReceivepwdVC.h"
@@ -81,13 +82,18 @@ protected:
         settle();
     }
     void choose(const std::string& shown) { tapShown(shown); }
+    // The next Save comes after the last message has gone.
+    void letTheMessageGo() { advance(static_cast<int64_t>(kPXMHudShowDuration * 1000) + 500); }
     // Taps Save and waits until the page has its answers: the positions
     // check when positionsAsked, then the loading indicator gone.
     void save(PXMMetaTrader5LeverageVC& page, bool positionsAsked) {
         const int asked = requestsTo(kAccountPositionsPath);
         EXPECT_TRUE(driver().tap(*page.saveButton()));
         if (positionsAsked) waitFor([asked] { return requestsTo(kAccountPositionsPath) > asked; });
-        waitFor([&page] { return ui::ProgressHUD::HUDForView(*page.view()) == nullptr; });
+        waitFor([&page] {
+            const auto hud = ui::ProgressHUD::HUDForView(*page.view());
+            return !hud || hud->mode() != ui::ProgressHUD::Mode::indeterminate;
+        });
         settle();
     }
 };
@@ -141,11 +147,22 @@ TEST_F(TradingAccountSettingsIntegrationTest, PositionAnswersAndRefusalsDecideWh
     choose("1: 50");
     save(*page, true);
     EXPECT_EQ(requestsTo(kAccountLeveragePath), 0);
+    EXPECT_TRUE(isShown("Positions are unavailable")) << "Save is not met with silence";
+    letTheMessageGo();
 
     broker().on("GET", kAccountPositionsPath,
                 [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", {{"count", 0}}); });
     save(*page, true);
     EXPECT_EQ(requestsTo(kAccountLeveragePath), 0) << "data that is no list proves no empty book";
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Net_Error")));
+    letTheMessageGo();
+
+    broker().on("GET", kAccountPositionsPath,
+                [](const TestBrokerRequest&) { return TestAnswer{.status = 503, .body = "Service Unavailable"}; });
+    save(*page, true);
+    EXPECT_EQ(requestsTo(kAccountLeveragePath), 0);
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Net_Error")));
+    letTheMessageGo();
 
     broker().on("GET", kAccountPositionsPath, [](const TestBrokerRequest&) {
         return TestBroker::envelope(200, "success", nlohmann::ordered_json::array());

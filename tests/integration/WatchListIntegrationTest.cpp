@@ -368,7 +368,9 @@ TEST_F(WatchListIntegrationTest, RefreshesWaitWhileEditingAndKeepTheMarks) {
     EXPECT_EQ(brokerList(), kept);
 }
 
-TEST_F(WatchListIntegrationTest, ARefusedCompleteShowsTheServersMessageAndKeepsTheEditedList) {
+// A refused edit is told and not shown as made: the list, and every screen
+// that reads it, show what the server keeps.
+TEST_F(WatchListIntegrationTest, ARefusedCompleteShowsTheServersMessageAndTheServersListEverywhere) {
     signIn();
     show();
     waitForCodes(kWatchListSampleCodes);
@@ -377,16 +379,30 @@ TEST_F(WatchListIntegrationTest, ARefusedCompleteShowsTheServersMessageAndKeepsT
     broker().on("PUT", kWatchListUpdatePath,
                 [](const TestBrokerRequest&) { return TestBroker::envelope(500, "Server busy"); });
     tapEdit();
-    const auto last = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(4));
-    ASSERT_NE(last, nullptr);
-    ASSERT_TRUE(driver->tap(*last->deleteB()));
+    // GBPUSD above XAUUSD, then BTCUSD marked for removal.
+    dragRow(2, 0);
+    waitForUpload(1);
+    const auto bitcoin = std::dynamic_pointer_cast<PXMWatchListEditTVCL>(row(3));
+    ASSERT_NE(bitcoin, nullptr);
+    ASSERT_TRUE(driver->tap(*bitcoin->deleteB()));
     const std::size_t fetches = requestsTo(kWatchListFetchPath);
     list->setEditFlag(false);
-    waitForUpload(1);
+    waitForUpload(2);
     EXPECT_EQ(hudText(), "Server busy");
-    EXPECT_EQ(shown(), WatchCodes(kWatchListSampleCodes.begin(), kWatchListSampleCodes.end() - 1));
-    EXPECT_EQ(requestsTo(kWatchListFetchPath), fetches) << "the server's list would undo the edit unseen";
+    waitFor([fetches] { return requestsTo(kWatchListFetchPath) > fetches; });
+    waitForCodes(kWatchListSampleCodes);
     EXPECT_EQ(brokerList(), kWatchListSampleCodes);
+    EXPECT_TRUE(PXMMarketManager::sharedInstance().isWatchedWithSymbolCode("BTCUSD"));
+
+    // Another screen believes the list the server keeps.
+    auto bitcoinRecord = std::make_shared<PXMSymbolDTO>();
+    bitcoinRecord->symbolCode = "BTCUSD";
+    PXMQuotationDetailHandler::pushQuotationDetailWithSymbol(*bitcoinRecord);
+    settle();
+    const auto page = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(navigation->topViewController());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->watchButton(), nullptr);
+    EXPECT_TRUE(page->watchButton()->isSelected()) << "BTCUSD's star stays filled";
 }
 
 TEST_F(WatchListIntegrationTest, AnAnswerThatIsNoListIsAFailedFetchWithRetry) {

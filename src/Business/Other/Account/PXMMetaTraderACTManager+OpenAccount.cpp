@@ -28,6 +28,8 @@ namespace {
 constexpr unsigned kSecondaryAction = 0;
 constexpr unsigned kPrimaryAction = 1;
 constexpr const char* kOpenDemoEvent = "openDemoAccount";
+// The live trading account's own page.
+constexpr const char* kLiveAccountPagePath = "/app/mt5";
 
 void openLogin(const std::shared_ptr<ui::ViewController>& from) {
     PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath),
@@ -153,10 +155,14 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenLiveAccoutOnController(
     const int64_t status = service().status();
     if (hasAcceptedOpeningAgreements() && status != PXMMetaTraderACTManager::kStatusNone &&
         status != PXMMetaTraderACTManager::kStatusDemoOnly) {
-        // Nothing is opened again; a live account still in review says so,
-        // so that the tap is not met with silence.
-        if (const auto live = service().liveAccount(); live && live->underReview) {
+        // Nothing is opened again, and the tap is not met with silence: a
+        // live account still in review says so, a usable one opens its page.
+        const auto live = service().liveAccount();
+        if (live && live->underReview) {
             showMessage(controller, BundleEx::localized("Live_Account_In_Review_Tip"));
+        } else if (live && live->isUsable()) {
+            PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kLiveAccountPagePath),
+                                     controller);
         }
         return;
     }
@@ -189,7 +195,10 @@ void PXMMetaTraderACTManagerOpenAccount::kycOnController(const std::shared_ptr<u
         if (!endOpening(ticket, target)) return;
         switch (service().openInfoStatus()) {
             case PXMMetaTraderACTManager::kOpenInfoPendingReview: showOpenLiveReviewSheet(); break;
-            case PXMMetaTraderACTManager::kOpenInfoApproved: break;
+            // Nothing is left to verify, and the user is told so.
+            case PXMMetaTraderACTManager::kOpenInfoApproved:
+                showMessage(target, BundleEx::localized("Kyc_Already_Verified_Tip"));
+                break;
             // Not submitted yet, or rejected.
             default: pushOpeningScreen(target, std::make_shared<PXMOpenRealNameFillVC>()); break;
         }

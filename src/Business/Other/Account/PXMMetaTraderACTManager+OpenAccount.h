@@ -45,12 +45,13 @@ public:
     // submitted without them.
     bool hasAcceptedOpeningAgreements();
     // Starts the live-account opening once the opening information is
-    // loaded; nothing when a live account exists and this user accepted the
-    // opening agreements. Signed out, opens sign-in.
+    // loaded. When a live account exists and this user accepted the opening
+    // agreements nothing is opened again: one under review says so, a usable
+    // one opens its page. Signed out, opens sign-in.
     void doOpenLiveAccoutOnController(const std::shared_ptr<ui::ViewController>& controller);
     // Identity verification: reloads the status, then shows the under-review
-    // sheet (pending), the identity form (none or rejected) or nothing
-    // (approved). Signed out, opens sign-in.
+    // sheet (pending), the identity form (none or rejected) or says that
+    // the identity is verified (approved). Signed out, opens sign-in.
     void kycOnController(const std::shared_ptr<ui::ViewController>& controller);
     // True when a usable live account is current. Otherwise opens sign-in
     // (signed out) or the live-account opening, and answers false.

@@ -231,8 +231,25 @@ void PXMMarketManager::updateWatchListWithSymbols(const SymbolList& symbols, Upl
         if (completion) completion(false, std::nullopt);
         return;
     }
+    const SymbolList before = watchList_.value_or(SymbolList{});
     watchList_ = symbols;
-    updateWatchList(watchListCodes(), std::move(completion));
+    const uint64_t generation = listGeneration_;
+    const std::vector<std::string> sent = watchedCodes();
+    // Held weakly, but the completion is called even when the manager has gone.
+    updateWatchList(watchListCodes(),
+                    UploadCompletion([weak = core::weakSelf(this), generation, before, sent,
+                                      completion = std::move(completion)](bool success,
+                                                                          const std::optional<std::string>& message) {
+                        const auto self = weak.lock();
+                        // Refused: the server keeps the list from before, and so does every screen.
+                        // A later edit or load that replaced the list in the meantime is kept.
+                        if (!success && self && self->watchList_ && generation == self->listGeneration_ &&
+                            self->watchedCodes() == sent) {
+                            self->watchList_ = before;
+                            self->postWatchListChangedSince(sent);
+                        }
+                        if (completion) completion(success, message);
+                    }));
 }
 
 void PXMMarketManager::updateWatchListToServer(SuccessCompletion completion) {

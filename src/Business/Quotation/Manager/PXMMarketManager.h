@@ -93,8 +93,9 @@ public:
     // completion(false), nothing changed or sent.
     void removeWatch(const std::string& symbolCode, SuccessCompletion completion);
     // The list in the caller's order, uploaded; no notification, as the
-    // screen that reorders shows the order itself. Not loaded:
-    // completion(false) without a message, nothing changed or sent.
+    // screen that reorders shows the order itself. A refused upload puts the
+    // list from before back and posts the change, before the completion.
+    // Not loaded: completion(false) without a message, nothing changed or sent.
     void updateWatchListWithSymbols(const SymbolList& symbols, UploadCompletion completion);
     // Uploads the watchlist's codes joined by ",".
     void updateWatchListToServer(SuccessCompletion completion);

@@ -231,11 +231,14 @@ void PXMMainpageAssessVC::like(std::size_t row) {
     PXMMainpageNetwork::socialSupportWithSupportId(
         id, liked, kLikeType,
         core::weakCallback(this, [row, id, liked](PXMMainpageAssessVC& list, const PXMResponseResult& result) {
-            if (ui::View* shown = list.hostView()) dismissHUDLoading(*shown);
+            ui::View* shown = list.hostView();
+            if (shown) dismissHUDLoading(*shown);
             if (result.isSuccess()) return;
-            // Refused or failed: the item is as it was, and so is its row.
+            // Refused or failed: the item is as it was, and so is its row,
+            // and the user learns why.
             list.setLiked(row, id, !liked);
             if (list.tableView()) list.tableView()->reloadData();
+            if (shown) showHUDMessage(*shown, result.refusalMessage());
         }));
 }
 
@@ -252,8 +255,14 @@ void PXMMainpageAssessVC::subscribe(std::size_t row) {
     PXMMainpageNetwork::updateCommonSwitchWithSymbol(
         symbol, PXMMainpageNetwork::kSwitchTypeNewsAnalysis, !was,
         core::weakCallback(this, [was, symbol](PXMMainpageAssessVC& list, const PXMResponseResult& result) {
-            if (ui::View* shown = list.hostView()) dismissHUDLoading(*shown);
-            if (was || !result.isSuccess()) return;
+            ui::View* shown = list.hostView();
+            if (shown) dismissHUDLoading(*shown);
+            if (!result.isSuccess()) {
+                // The row still shows the subscription the server holds.
+                if (shown) showHUDMessage(*shown, BundleEx::localized("Market_Subscribe_Failed"));
+                return;
+            }
+            if (was) return;
             PXMBaseAlertSTVW::create<PXMMainpageAssessSubscribeAT>(symbol)->showAlertViewStyleOnParentController(
                 list.superWeakVC_.lock());
         }));

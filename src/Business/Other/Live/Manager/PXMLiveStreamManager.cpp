@@ -230,7 +230,11 @@ void PXMLiveStreamManager::subscribeWithId(int64_t columnId, bool flag, Subscrib
         columnId, flag, [weakScreen, flag, completion = std::move(completion)](const PXMResponseResult& result) {
             const auto shown = weakScreen.lock();
             if (shown && shown->view()) dismissHUDLoading(*shown->view());
-            if (!result.isSuccess()) return;
+            if (!result.isSuccess()) {
+                // The button still shows the subscription the server holds.
+                if (shown && shown->view()) showHUDMessage(*shown->view(), BundleEx::localized("Market_Subscribe_Failed"));
+                return;
+            }
             if (flag && shown) showLiveTip(shown, "Living_Subscribe_Tip");
             if (completion) completion();
         });

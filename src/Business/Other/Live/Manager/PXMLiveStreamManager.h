@@ -86,7 +86,8 @@ public:
 
     // Signed out it opens sign-in and completes nothing. Otherwise it sends
     // the subscription under a loading indicator on the top screen; a
-    // subscription that took shows the tip, and only success completes.
+    // subscription that took shows the tip, only success completes, and a
+    // refusal says the subscription was not changed.
     static void subscribeWithId(int64_t columnId, bool flag, SubscribeCompletion completion);
     // A gift goes as a gift, anything else as a chat message. A refusal with
     // a message shows it; a gift that was not refused with a message

@@ -298,6 +298,7 @@ void ORVELLiveViewController::startPlay() {
 void ORVELLiveViewController::setDetailModel(const PXMLiveStreamDetailModel& model) {
     detailModel_ = model;
     if (navigationView_) navigationView_->setModel(detailModel_);
+    if (guestSheet_) guestSheet_->setDetailModel(detailModel_);
     if (inputBarView_) inputBarView_->setBanStatus(model.u_banStatus());
     handleLiveStatus();
 }

@@ -164,7 +164,8 @@ void PXMBaseMarketDetailVC::updateSymbolSubscribeStatus(bool on, const std::stri
             const auto self = std::dynamic_pointer_cast<PXMBaseMarketDetailVC>(weak.lock());
             if (!self) return;
             if (self->isViewLoaded()) dismissHUDLoading(*self->view());
-            if (!result.isSuccess()) self->showChangeNotMade(type, on);
+            if (result.isSuccess()) self->subscriptionHeld(type) = on;
+            if (!result.isSuccess()) self->showChangeNotMade(type);
             if (result.isSuccess() && on && type == kNewsAnalysisType) {
                 self->closeMoreSheetThen(core::weakCallback(self.get(), [code](PXMBaseMarketDetailVC& screen) {
                     PXMBaseAlertSTVW::create<PXMMainpageAssessSubscribeAT>(code)->showAlertViewStyleOnParentController(
@@ -186,12 +187,16 @@ void PXMBaseMarketDetailVC::updateSymbolSubscribeStatus(bool on, const std::stri
 
 // The switch shows what the server holds, and the user learns that the
 // change did not go through.
-void PXMBaseMarketDetailVC::showChangeNotMade(const std::string& type, bool wanted) {
+void PXMBaseMarketDetailVC::showChangeNotMade(const std::string& type) {
     const auto sheet = moreSheet_.lock();
     const auto found = switchRows_.find(type);
     const auto row = found != switchRows_.end() ? found->second.lock() : nullptr;
-    if (sheet && row) sheet->setSwitchRowOn(*row, !wanted);
+    if (sheet && row) sheet->setSwitchRowOn(*row, subscriptionHeld(type));
     showHUDMessage(BundleEx::localized("Market_Subscribe_Failed"));
+}
+
+bool& PXMBaseMarketDetailVC::subscriptionHeld(const std::string& type) {
+    return type == kNewsAnalysisType ? analyzeOn_ : fluctuationOn_;
 }
 
 void PXMBaseMarketDetailVC::p_openSystemFulctuation() {

@@ -157,7 +157,9 @@ private:
     void showMoreSheet();
     void closeMoreSheetThen(Block then);
     void p_floatingWindowAction(bool hasWindow);
-    void showChangeNotMade(const std::string& type, bool wanted);
+    void showChangeNotMade(const std::string& type);
+    // The state the server last gave of the subscription of the type.
+    bool& subscriptionHeld(const std::string& type);
 
     std::shared_ptr<PXMSymbolDTO> symbolModel_;
     std::shared_ptr<PXMSymbolDetailNewDTO> symbolDetailNewModel_;

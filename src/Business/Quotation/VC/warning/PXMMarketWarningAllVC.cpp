@@ -216,7 +216,11 @@ void PXMMarketWarningAllVC::p_deleteRequest() {
     PXMMarketWarningNetwork::deleteWarningWithIds(
         ids, core::weakCallback(this, [chosen](PXMMarketWarningAllVC& self, const PXMResponseResult& result) {
             dismissHUDLoading(*self.view());
-            if (!result.isSuccess()) return;
+            // A refused delete keeps the alerts and the choice, and says why.
+            if (!result.isSuccess()) {
+                showHUDMessage(*self.view(), result.refusalMessage());
+                return;
+            }
             std::erase_if(self.groups_, [&chosen](const auto& group) {
                 return std::find(chosen.begin(), chosen.end(), group) != chosen.end();
             });

@@ -277,13 +277,11 @@ void PXMWatchListVC::setEditFlag(bool editFlag) {
 }
 
 void PXMWatchListVC::completeArrived(bool success, const std::optional<std::string>& message) {
-    if (!success) {
-        // The list stays as the user left it, and the user learns it was not
-        // saved: the server's reason when it gave one.
-        if (isViewLoaded()) {
-            showHUDMessage(*view(), message && !message->empty() ? *message : BundleEx::localized("Load_Tip_NetError"));
-        }
-        return;
+    // A refused edit is not shown as made: the manager has put the list from
+    // before back, the user learns the edit was not saved (the server's
+    // reason when it gave one), and the server's list is asked for either way.
+    if (!success && isViewLoaded()) {
+        showHUDMessage(*view(), message && !message->empty() ? *message : BundleEx::localized("Load_Tip_NetError"));
     }
     getListData();
 }

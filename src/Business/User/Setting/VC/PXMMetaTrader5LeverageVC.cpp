@@ -105,7 +105,9 @@ void PXMMetaTrader5LeverageVC::checkPositionsThenSend(std::string proportion) {
             dismissHUDLoading(*self.view());
             switch (positionsCheckOf(result)) {
                 case PositionsCheck::clear: self.sendLeverage(proportion); return;
-                case PositionsCheck::failed: return;
+                // Nothing is sent without the check, and the user learns why
+                // Save did not go through.
+                case PositionsCheck::failed: showHUDMessage(*self.view(), result.refusalMessage()); return;
                 case PositionsCheck::positionsOpen: break;
             }
             showPositionsOpenAlert(std::static_pointer_cast<ui::ViewController>(self.shared_from_this()));

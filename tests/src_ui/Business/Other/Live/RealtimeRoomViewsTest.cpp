@@ -203,6 +203,17 @@ TEST_F(RealtimeRoomViewsTest, TheTopBarShowsLikesViewersAndFollow) {
     bar->followButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     EXPECT_EQ(follows, 1);
     EXPECT_FALSE(bar->followButton()->isHidden()) << "the bar waits for the room to follow";
+
+    // Without the room's record there is no host to follow, until it comes.
+    const auto unknown = ORVELZegoLiveNavigationView::initWithModel(std::nullopt);
+    window->view()->addSubview(unknown);
+    unknown->setFollowBlock([] {});
+    EXPECT_TRUE(unknown->followButton()->isHidden());
+    unknown->setModel(roomRecordWith({{"subscribeFlag", false}}));
+    advance(300);
+    window->layoutIfNeeded();
+    EXPECT_FALSE(unknown->followButton()->isHidden());
+    EXPECT_GT(unknown->followButton()->frame().width(), ORVELZegoLiveNavigationView::kFollowExtraWidth);
 }
 
 TEST_F(RealtimeRoomViewsTest, TheHostPageAddressIsEncodedTwice) {

@@ -143,7 +143,11 @@ void PXMEnticeeCouponsVW::p_receive(const Coupon& coupon) {
     PXMCouponsNetwork::getRedPacketWithId(
         coupon->redPackageId, [weak = core::weakSelf(this), coupon, top](const PXMResponseResult& result) {
             dismissHUDLoading(*top->view());
-            if (!result.isSuccess()) return;
+            // A refused claim leaves the coupon claimable, and says why.
+            if (!result.isSuccess()) {
+                showHUDMessage(*top->view(), result.refusalMessage());
+                return;
+            }
             coupon->status = "RECEIVED";
             if (const auto card = weak.lock()) card->collection_->reloadData();
         });

@@ -297,13 +297,24 @@ void ORVELZegoGuestsSheet::sendMicRequest(
         type, parameter,
         core::weakCallback(this, [success = std::move(success)](ORVELZegoGuestsSheet& sheet, const PXMResponseResult& result) {
             sheet.endLoading();
-            if (result.isSuccess()) success(sheet, result);
+            // A refused request leaves the sheet as it was, and says why.
+            if (!result.isSuccess()) {
+                showHUDMessage(sheet, result.refusalMessage());
+                return;
+            }
+            success(sheet, result);
         }));
 }
 
 void ORVELZegoGuestsSheet::apply() {
-    const std::string roomId = detailModel_ ? std::to_string(detailModel_->id) : std::string();
-    sendMicRequest(PXMLiveStreamNetwork::kMicApply, roomId, [](ORVELZegoGuestsSheet& sheet, const PXMResponseResult& result) {
+    // Without the room's record there is no room to apply to: the user is
+    // told, as of a request that could not be sent.
+    if (!detailModel_) {
+        endLoading();
+        showHUDMessage(*this, BundleEx::localized("Net_Error"));
+        return;
+    }
+    sendMicRequest(PXMLiveStreamNetwork::kMicApply, std::to_string(detailModel_->id), [](ORVELZegoGuestsSheet& sheet, const PXMResponseResult& result) {
         const auto* data = result.rawData();
         if (!data || !data->is_object() || !data->contains("micRecordId")) return;
         const auto& id = (*data)["micRecordId"];
@@ -357,9 +368,10 @@ void ORVELZegoGuestsSheet::rejectAction() {
 }
 
 void ORVELZegoGuestsSheet::getWaitMicCount() {
-    const std::string roomId = detailModel_ ? std::to_string(detailModel_->id) : std::string();
+    // Without the room's record there is no room to ask about.
+    if (!detailModel_) return;
     PXMLiveStreamNetwork::getWaitMicCountWithRoomId(
-        roomId, core::weakCallback(this, [](ORVELZegoGuestsSheet& sheet, const PXMResponseResult& result) {
+        std::to_string(detailModel_->id), core::weakCallback(this, [](ORVELZegoGuestsSheet& sheet, const PXMResponseResult& result) {
             const auto* data = result.rawData();
             if (result.isSuccess() && data && data->is_number_integer()) sheet.setCurrentWaitMicCount(data->get<int64_t>());
         }));

@@ -74,9 +74,10 @@ void ORVELZegoLiveNavigationView::setShareBlock(std::function<void()> block) {
     shareButton_->setHidden(!shareBlock_);
 }
 
-// Without the room's follow action there is nothing to tap.
+// Without the room's follow action, or without the room's record and so its
+// host's column, there is nothing to tap.
 void ORVELZegoLiveNavigationView::showFollowButton(bool followed) {
-    const bool shown = !followed && followBlock_;
+    const bool shown = model_ && !followed && followBlock_;
     followButton_->setHidden(!shown);
     followButtonWidth_ = shown ? followButtonRealWidth_ : 0;
 }
@@ -138,11 +139,12 @@ void ORVELZegoLiveNavigationView::fillFromModel() {
 }
 
 void ORVELZegoLiveNavigationView::setModel(const std::optional<PXMLiveStreamDetailModel>& model) {
+    const bool wasKnown = model_.has_value();
     const bool wasFollowing = model_ && model_->subscribeFlag;
     model_ = model;
     if (!model_) return;
     fillFromModel();
-    if (wasFollowing != model_->subscribeFlag) adjustUIWhenFollowed(model_->subscribeFlag);
+    if (!wasKnown || wasFollowing != model_->subscribeFlag) adjustUIWhenFollowed(model_->subscribeFlag);
     setNeedsLayout();
 }
 
