@@ -335,6 +335,7 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, AChangeTheBrokerDoesNotMakeGoesBackAn
         ASSERT_FALSE(cell()->aSwitch()->isOn());
         const int changes = requestsTo(kSymbolSwitchUpdatePath);
         flip(*sheet, c.row);
+        EXPECT_TRUE(spinnerShown()) << "the change is on its way";
         waitFor([&] { return requestsTo(kSymbolSwitchUpdatePath) > changes && !spinnerShown(); });
         core::RunLoop::main().drain();
         EXPECT_FALSE(cell()->aSwitch()->isOn()) << "the switch went back";
