@@ -27,10 +27,12 @@
 #include "ui/window/Application.h"
 #include "ui/window/Screen.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 namespace host {
 
@@ -182,8 +184,21 @@ void GtkHost::addInputControllers() {
     controllers_.push_back(focus);
 }
 
+// Ctrl-C in the terminal or a stop from the session closes the window, as
+// the person closing it does: the run then ends as a normal exit, and what
+// the application still writes at its end (a sign-out just made) arrives.
 int GtkHost::run() {
+    const auto closeOnSignal = +[](gpointer self) {
+        hostOf(self)->close();
+        return gboolean(G_SOURCE_REMOVE);
+    };
+    const guint interrupt = g_unix_signal_add(SIGINT, closeOnSignal, this);
+    const guint terminate = g_unix_signal_add(SIGTERM, closeOnSignal, this);
     while (isOpen()) g_main_context_iteration(nullptr, TRUE);
+    // The one that fired has removed itself already.
+    for (const guint source : {interrupt, terminate}) {
+        if (GSource* pending = g_main_context_find_source_by_id(nullptr, source)) g_source_destroy(pending);
+    }
     return screenshotFailed_ ? 1 : 0;
 }
 

@@ -306,8 +306,9 @@ TEST_F(KeychainLoadTest, ARefusedWriteHoldsUpNoLaterOne) {
 }
 
 // A run that ends waits for its writes, a little while: a sign-out made just
-// before reaches the store. What the store has not taken by then is named in
-// the log, without its secret.
+// before reaches the store, its last write too, which is still on its way
+// once none waits behind it. What the store has not taken by then is named
+// in the log, without its secret.
 TEST_F(KeychainLoadTest, AnEndingRunWaitsForItsWritesAndNamesWhatItGivesUp) {
     struct Case {
         const char* name;
@@ -323,8 +324,8 @@ TEST_F(KeychainLoadTest, AnEndingRunWaitsForItsWritesAndNamesWhatItGivesUp) {
         store->holdWrites = !testCase.answered;
         Keychain keychain(std::make_unique<ScriptedBackend>(store));
         keychain.deleteSecret("session", "token");
-        keychain.setSecret("deposit", "draft", "s3cret-draft");
         keychain.deleteSecret("deposit", "payer");
+        keychain.setSecret("deposit", "draft", "s3cret-draft");
 
         EXPECT_EQ(keychain.finishWrites(100), testCase.answered);
         if (testCase.answered) {
