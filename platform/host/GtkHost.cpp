@@ -77,6 +77,7 @@ bool GtkHost::open() {
     if (core::StartupTrace::isEnabled()) {
         settler_ = std::make_unique<StartupSettler>(surface_, kSettleTraceTimeoutMs, [](bool) {});
     }
+    closeOnStopSignals();
     gtk_window_present(GTK_WINDOW(window_));
     return true;
 }
@@ -184,22 +185,30 @@ void GtkHost::addInputControllers() {
     controllers_.push_back(focus);
 }
 
-// Ctrl-C in the terminal or a stop from the session closes the window, as
-// the person closing it does: the run then ends as a normal exit, and what
-// the application still writes at its end (a sign-out just made) arrives.
 int GtkHost::run() {
+    while (isOpen()) g_main_context_iteration(nullptr, TRUE);
+    return screenshotFailed_ ? 1 : 0;
+}
+
+// Ctrl-C in the terminal or a stop from the session closes the window, as
+// the person closing it does, from the moment it opens (start-up turns the
+// loop before run() does): the run then ends as a normal exit, and what the
+// application still writes at its end (a sign-out just made) arrives.
+void GtkHost::closeOnStopSignals() {
     const auto closeOnSignal = +[](gpointer self) {
         hostOf(self)->close();
         return gboolean(G_SOURCE_REMOVE);
     };
-    const guint interrupt = g_unix_signal_add(SIGINT, closeOnSignal, this);
-    const guint terminate = g_unix_signal_add(SIGTERM, closeOnSignal, this);
-    while (isOpen()) g_main_context_iteration(nullptr, TRUE);
-    // The one that fired has removed itself already.
-    for (const guint source : {interrupt, terminate}) {
+    stopSignalSources_ = {g_unix_signal_add(SIGINT, closeOnSignal, this),
+                          g_unix_signal_add(SIGTERM, closeOnSignal, this)};
+}
+
+void GtkHost::forgetStopSignals() {
+    // The one that fired is on its way out already.
+    for (const guint source : stopSignalSources_) {
         if (GSource* pending = g_main_context_find_source_by_id(nullptr, source)) g_source_destroy(pending);
     }
-    return screenshotFailed_ ? 1 : 0;
+    stopSignalSources_ = {};
 }
 
 void GtkHost::close() {
@@ -210,6 +219,7 @@ void GtkHost::close() {
 }
 
 void GtkHost::forgetWindow() {
+    forgetStopSignals();
     ui::Application::shared().setURLOpener(nullptr);
     ui::Keyboard::setHasOnScreenKeys(keysBeforeOpen_);
     kit::PhotoPicker::shared().setChooser(nullptr);

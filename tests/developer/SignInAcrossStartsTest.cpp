@@ -109,6 +109,26 @@ protected:
         });
         return renewal;
     }
+    // Signs in, then starts the client in a window as the broker ends the
+    // session, and stops it with signal as it signs out.
+    void signOutInAWindowStoppedBy(int signal) {
+        ASSERT_TRUE(holds(signIn(), kSampleUserName));
+        const auto renewal = refuseTheRenewal();
+        const auto log = folder_.path() / "window-signed-out.txt";
+        // What the window's libraries hold at the end is no leak of the
+        // client's, and would end a sanitized run with a failure of its own.
+        const pid_t client = developer_run::startClient(folder_.path(), settings(), "",
+                                                        folder_.path() / "window-output.txt", log,
+                                                        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ");
+        bool ended = false;
+        developer_run::waitForEnd(client, log, [&] {
+            if (ended || developer_run::fileText(log).find(kRenewalRefusedLine) == std::string::npos) return;
+            ended = true;
+            kill(client, signal);
+        });
+        ASSERT_TRUE(ended) << "the client never signed out";
+        expectTheNextStartSignedOut(renewal);
+    }
     // The next start after a sign-out: signed out, whatever happened to the last one.
     void expectTheNextStartSignedOut(const TestBroker::Handler& renewal) {
         broker_->on("PUT", kRenewalPath, renewal);
@@ -198,22 +218,12 @@ TEST_F(SignInAcrossStartsTest, ASignOutHoldsWhenTheClientEndsAtOnce) {
 // the window closes, the client ends well, and its writes arrive.
 TEST_F(SignInAcrossStartsTest, ASignOutHoldsWhenAWindowIsStoppedAtOnce) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display to open a window on";
-    for (const int signal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
-        ASSERT_TRUE(holds(signIn(), kSampleUserName));
-        const auto renewal = refuseTheRenewal();
-        const auto log = folder_.path() / "window-signed-out.txt";
-        const pid_t client =
-            developer_run::startClient(folder_.path(), settings(), "", folder_.path() / "window-output.txt", log);
-        bool ended = false;
-        developer_run::waitForEnd(client, log, [&] {
-            if (ended || developer_run::fileText(log).find(kRenewalRefusedLine) == std::string::npos) return;
-            ended = true;
-            kill(client, signal);
-        });
-        ASSERT_TRUE(ended) << "the client never signed out";
-        expectTheNextStartSignedOut(renewal);
-    }
+    signOutInAWindowStoppedBy(SIGTERM);
+}
+
+TEST_F(SignInAcrossStartsTest, ASignOutHoldsWhenAWindowIsInterruptedAtOnce) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display to open a window on";
+    signOutInAWindowStoppedBy(SIGINT);
 }
 
 // The client killed outright (no end of its own, no writes finished) once
