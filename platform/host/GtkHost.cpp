@@ -27,10 +27,12 @@
 #include "ui/window/Application.h"
 #include "ui/window/Screen.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 namespace host {
 
@@ -75,6 +77,7 @@ bool GtkHost::open() {
     if (core::StartupTrace::isEnabled()) {
         settler_ = std::make_unique<StartupSettler>(surface_, kSettleTraceTimeoutMs, [](bool) {});
     }
+    closeOnStopSignals();
     gtk_window_present(GTK_WINDOW(window_));
     return true;
 }
@@ -187,6 +190,27 @@ int GtkHost::run() {
     return screenshotFailed_ ? 1 : 0;
 }
 
+// Ctrl-C in the terminal or a stop from the session closes the window, as
+// the person closing it does, from the moment it opens (start-up turns the
+// loop before run() does): the run then ends as a normal exit, and what the
+// application still writes at its end (a sign-out just made) arrives.
+void GtkHost::closeOnStopSignals() {
+    const auto closeOnSignal = +[](gpointer self) {
+        hostOf(self)->close();
+        return gboolean(G_SOURCE_REMOVE);
+    };
+    stopSignalSources_ = {g_unix_signal_add(SIGINT, closeOnSignal, this),
+                          g_unix_signal_add(SIGTERM, closeOnSignal, this)};
+}
+
+void GtkHost::forgetStopSignals() {
+    // The one that fired is on its way out already.
+    for (const guint source : stopSignalSources_) {
+        if (GSource* pending = g_main_context_find_source_by_id(nullptr, source)) g_source_destroy(pending);
+    }
+    stopSignalSources_ = {};
+}
+
 void GtkHost::close() {
     if (!isOpen()) return;
     GtkWidget* window = window_;
@@ -195,6 +219,7 @@ void GtkHost::close() {
 }
 
 void GtkHost::forgetWindow() {
+    forgetStopSignals();
     ui::Application::shared().setURLOpener(nullptr);
     ui::Keyboard::setHasOnScreenKeys(keysBeforeOpen_);
     kit::PhotoPicker::shared().setChooser(nullptr);

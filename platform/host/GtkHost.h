@@ -9,6 +9,7 @@
 #include "host/WheelScroller.h"
 #include "host/WindowHost.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -118,6 +119,8 @@ private:
     bool handleScroll(GtkEventController* controller, double dx, double dy);
     void handlePreedit();
     void forgetWindow();
+    void closeOnStopSignals();
+    void forgetStopSignals();
 
     HostSurface& surface_;
     Viewport viewport_;
@@ -138,6 +141,8 @@ private:
     std::shared_ptr<GtkPhotoChooser> photoChooser_;
     std::unique_ptr<StartupSettler> settler_;
     unsigned tickId_ = 0;
+    // SIGINT's and SIGTERM's sources while the window is open.
+    std::array<unsigned, 2> stopSignalSources_{};
     FramePacer pacer_;
     std::unique_ptr<RetainedFrame> frame_;
     std::unique_ptr<TiledPicture> tiles_;

@@ -73,7 +73,7 @@ std::shared_ptr<StompClient> StompClient::create(std::string url, Headers handsh
 StompClient::StompClient(std::string url, Headers handshakeHeaders)
     : url_(std::move(url)), handshakeHeaders_(std::move(handshakeHeaders)), unreadFrames_(kLogTag) {}
 
-StompClient::~StompClient() { stopHeartBeats(); }
+StompClient::~StompClient() { stopTimers(); }
 
 void StompClient::connect(const Headers& headers, ConnectCompletion completion) {
     if (state_ != State::Idle) return;
@@ -99,8 +99,17 @@ void StompClient::connect(const Headers& headers, ConnectCompletion completion) 
             error = StompError{StompError::Kind::Closed, "closed with " + std::to_string(code) + " " + reason};
         client.closed(std::move(error));
     });
+    answerTimer_ = core::Timer::schedule(kConnectAnswerMs, false, weak_from_this(),
+                                         [this](core::Timer&) { connectUnanswered(); });
     // A URL that cannot be opened fails later, through onError and onClose.
     webSocket_->connect(url_, handshakeHeaders_);
+}
+
+void StompClient::connectUnanswered() {
+    if (state_ != State::Connecting) return;
+    core::Log::warning(kLogTag, "no answer to CONNECT; closing");
+    webSocket_.reset();
+    closed(StompError{StompError::Kind::Silent, "no answer to CONNECT"});
 }
 
 StompFrame StompClient::connectFrame(const Headers& headers) const {
@@ -167,6 +176,8 @@ void StompClient::handle(StompFrame frame) {
 
 void StompClient::connectedWith(const StompFrame& frame) {
     state_ = State::Connected;
+    answerTimer_->invalidate();
+    answerTimer_.reset();
     startHeartBeats(heartBeatIntervals(offeredHeartBeat(), frame.header("heart-beat")));
     completeAttempt(frame, std::nullopt);
 }
@@ -193,11 +204,11 @@ void StompClient::startHeartBeats(HeartBeat heartBeat) {
     }
 }
 
-void StompClient::stopHeartBeats() {
-    if (sendTimer_) sendTimer_->invalidate();
-    if (checkTimer_) checkTimer_->invalidate();
-    sendTimer_.reset();
-    checkTimer_.reset();
+void StompClient::stopTimers() {
+    for (auto* timer : {&sendTimer_, &checkTimer_, &answerTimer_}) {
+        if (*timer) (*timer)->invalidate();
+        timer->reset();
+    }
 }
 
 int64_t StompClient::silenceLimitMs(int64_t expectMs) {
@@ -240,7 +251,7 @@ bool StompClient::send(const std::string& destination, const Headers& headers, c
 void StompClient::disconnect() {
     if (state_ == State::Connected) sendFrame(StompFrame{"DISCONNECT", {}, {}});
     handlers_.clear();
-    stopHeartBeats();
+    stopTimers();
     completion_ = nullptr;
     closingOnPurpose_ = true;
     state_ = State::Closed;
@@ -252,7 +263,7 @@ void StompClient::closed(std::optional<StompError> error) {
     const auto self = shared_from_this();
     state_ = State::Closed;
     handlers_.clear();
-    stopHeartBeats();
+    stopTimers();
     decoder_.reset();
     webSocket_.reset();
     completeAttempt(std::nullopt, error);

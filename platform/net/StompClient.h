@@ -41,6 +41,9 @@ public:
 // server that promised beats falls silent beyond the interval and a margin
 // for late beats (silenceLimitMs), looked at four times an interval: a dead
 // feed is noticed soon after its first missing beat, a 1 s one within 2.25 s.
+// An attempt the server has not answered with CONNECTED (or ERROR) within
+// kConnectAnswerMs of its start ends as a silent server does: a link that
+// carries nothing would otherwise hold the attempt for ever.
 // Frames it cannot read are logged with the reason (throttled) and dropped
 // alone; an ERROR frame ends the connection at once. Everything is reported on
 // the main thread. Main thread only.
@@ -73,6 +76,9 @@ public:
     static int64_t silenceLimitMs(int64_t expectMs);
     static constexpr int64_t kLeastSilenceMarginMs = 1000;
     static constexpr int64_t kChecksPerInterval = 4;
+    // From connect() to the server's answer, opening handshake included: the
+    // interval this side asks the server's beats at.
+    static constexpr int64_t kConnectAnswerMs = 10'000;
 
     // handshakeHeaders go with the WebSocket's opening handshake.
     static std::shared_ptr<StompClient> create(std::string url, Headers handshakeHeaders = {});
@@ -117,8 +123,9 @@ private:
     void handle(StompFrame frame);
     void connectedWith(const StompFrame& frame);
     void startHeartBeats(HeartBeat heartBeat);
-    void stopHeartBeats();
+    void stopTimers();
     void checkServerActivity();
+    void connectUnanswered();
     void closed(std::optional<StompError> error);
     void completeAttempt(const std::optional<StompFrame>& frame, const std::optional<StompError>& error);
 
@@ -138,6 +145,7 @@ private:
     std::optional<HeartBeat> heartBeat_;
     std::shared_ptr<core::Timer> sendTimer_;
     std::shared_ptr<core::Timer> checkTimer_;
+    std::shared_ptr<core::Timer> answerTimer_;
     int64_t lastReceivedMs_ = 0;
     core::WarningThrottle unreadFrames_;
 };

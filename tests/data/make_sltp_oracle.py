@@ -12,7 +12,9 @@ Conventions the app follows and this script restates independently:
 - a BUY closes at the bid and opens at the ask, a SELL the other way round;
   a pending order with a pending price above 0 uses that price for both;
 - a BUY take profit and a SELL stop loss lie at or above closing + limit, the
-  other two at or below closing - limit; a limit below 0 is 0;
+  other two at or below closing - limit; a limit below the first price above
+  0 at the symbol's places (0.01 at 2) is that price, as a level of 0 is
+  read as no level at all;
 - prices are rounded half away from zero to the symbol's places;
 - quotients keep 38 significant digits, rounded half away from zero;
 - a missing or empty operand of the profit makes no figure ("~").
@@ -89,8 +91,10 @@ def case_rows():
         yield dict(side=side, is_tp=is_tp, is_pending=False, ask="1.08520", bid="1.08500", pending="",
                    setting="1.08400", limit="0.00050", scale=5, lots="0.1", size="100000", rate="1",
                    margin="217.04", amount="-50")
-    # A limit that falls below 0 is 0.
+    # A limit that falls below 0, or to 0, is the first price above 0.
     yield dict(side=0, is_tp=False, is_pending=False, ask="0.00030", bid="0.00020", pending="",
+               setting="0.00010", limit="0.00050", scale=5, lots="1", size="1", rate="1", margin="1", amount="0")
+    yield dict(side=1, is_tp=True, is_pending=False, ask="0.00050", bid="0.00040", pending="",
                setting="0.00010", limit="0.00050", scale=5, lots="1", size="1", rate="1", margin="1", amount="0")
 
 
@@ -106,8 +110,9 @@ def figures(case):
     limit_level = Decimal(case["limit"])
     raw = EXACT.add(closing, limit_level) if at_least else EXACT.subtract(closing, limit_level)
     limit = fixed(raw, case["scale"])
-    if Decimal(limit) < 0:
-        limit = "0"
+    lowest = fixed(Decimal(1).scaleb(-case["scale"]), case["scale"])
+    if Decimal(limit) < Decimal(lowest):
+        limit = lowest
 
     lots, size, rate = number(case["lots"]), number(case["size"]), number(case["rate"])
     profit = NONE

@@ -78,7 +78,7 @@ inline void waitForEnd(pid_t client, const std::filesystem::path& log, const std
         kill(client, SIGKILL);
         waitpid(client, &status, 0);
     }
-    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << fileText(log);
+    EXPECT_TRUE(ended && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << fileText(log);
 }
 
 // Runs the client to its end on home (see startClient), opening link; its

@@ -6,17 +6,23 @@
 // all the starts, as a real one does, and renews the session's token at each
 // start, revoking the one it renewed.
 #include "Business/Other/Test/PXMDeveloperSignIn.h"
+#include "Business/User/Manager/PXMUserManager.h"
+#include "Info/PXMKeychainCache.h"
 #include "DeveloperClientRun.h"
 #include "support/DeclinedNotificationReminder.h"
 #include "support/LocalBrokerSettings.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestBroker.h"
 #include "support/TestBrokerSettings.h"
+#include "support/TestBrokerUsers.h"
 
 #include "core/RunLoop.h"
 #include "core/SecretServiceKeychainBackend.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -95,6 +101,43 @@ protected:
         return tokens;
     }
     size_t requestsSoFar() const { return broker_->requests().size(); }
+    // The broker ends the session at the next start, refusing its renewal;
+    // answers how to give the renewal back.
+    TestBroker::Handler refuseTheRenewal(const std::function<void()>& whenAsked = {}) {
+        auto renewal = broker_->handler("PUT", kRenewalPath);
+        broker_->on("PUT", kRenewalPath, [whenAsked](const TestBrokerRequest&) {
+            if (whenAsked) whenAsked();
+            return TestBroker::envelope(402, "Please sign in again");
+        });
+        return renewal;
+    }
+    // Signs in, then starts the client in a window as the broker ends the
+    // session, and stops it with signal as it signs out.
+    void signOutInAWindowStoppedBy(int signal) {
+        ASSERT_TRUE(holds(signIn(), kSampleUserName));
+        const auto renewal = refuseTheRenewal();
+        const auto log = folder_.path() / "window-signed-out.txt";
+        // What the window's libraries hold at the end is no leak of the
+        // client's, and would end a sanitized run with a failure of its own.
+        const pid_t client = developer_run::startClient(folder_.path(), settings(), "",
+                                                        folder_.path() / "window-output.txt", log,
+                                                        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ");
+        bool ended = false;
+        developer_run::waitForEnd(client, log, [&] {
+            if (ended || developer_run::fileText(log).find(kRenewalRefusedLine) == std::string::npos) return;
+            ended = true;
+            kill(client, signal);
+        });
+        ASSERT_TRUE(ended) << "the client never signed out";
+        expectTheNextStartSignedOut(renewal);
+    }
+    // The next start after a sign-out: signed out, whatever happened to the last one.
+    void expectTheNextStartSignedOut(const TestBroker::Handler& renewal) {
+        broker_->on("PUT", kRenewalPath, renewal);
+        const auto shown = start("after-sign-out");
+        EXPECT_TRUE(holds(shown, "Log in")) << ::testing::PrintToString(shown);
+        EXPECT_FALSE(holds(shown, kSampleUserName)) << ::testing::PrintToString(shown);
+    }
     std::filesystem::path settings() const { return folder_.path() / "settings.json"; }
 
     TemporaryFolder folder_;
@@ -163,9 +206,7 @@ TEST_F(SignInAcrossStartsTest, AStartWithNothingCachedShowsTheTradersOwnAccounts
 // moment it has signed out: the next start is signed out all the same.
 TEST_F(SignInAcrossStartsTest, ASignOutHoldsWhenTheClientEndsAtOnce) {
     ASSERT_TRUE(holds(signIn(), kSampleUserName));
-    const auto renewal = broker_->handler("PUT", kRenewalPath);
-    broker_->on("PUT", kRenewalPath,
-                [](const TestBrokerRequest&) { return TestBroker::envelope(402, "Please sign in again"); });
+    const auto renewal = refuseTheRenewal();
     const size_t before = requestsSoFar();
     const auto log = folder_.path() / "signed-out.txt";
     const pid_t client = developer_run::startClient(folder_.path(), settings(), "--headless",
@@ -180,11 +221,88 @@ TEST_F(SignInAcrossStartsTest, ASignOutHoldsWhenTheClientEndsAtOnce) {
     });
     ASSERT_TRUE(ended) << "the client never signed out";
     EXPECT_EQ(tokensSentTo(kRenewalPath, before).size(), 1u);
+    expectTheNextStartSignedOut(renewal);
+}
 
-    broker_->on("PUT", kRenewalPath, renewal);
-    const auto shown = start("after-sign-out");
-    EXPECT_TRUE(holds(shown, "Log in")) << ::testing::PrintToString(shown);
-    EXPECT_FALSE(holds(shown, kSampleUserName)) << ::testing::PrintToString(shown);
+// The same in a window, stopped by Ctrl-C in its terminal or by the session:
+// the window closes, the client ends well, and its writes arrive.
+TEST_F(SignInAcrossStartsTest, ASignOutHoldsWhenAWindowIsStoppedAtOnce) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display to open a window on";
+    signOutInAWindowStoppedBy(SIGTERM);
+}
+
+TEST_F(SignInAcrossStartsTest, ASignOutHoldsWhenAWindowIsInterruptedAtOnce) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display to open a window on";
+    signOutInAWindowStoppedBy(SIGINT);
+}
+
+// The client killed outright (no end of its own, no writes finished) once
+// the first of the sign-out's writes has reached the keyring: that one was
+// the token's, so the next start is signed out, though the user's other
+// items may outlive it. The client is let run a fraction of a millisecond at
+// a time, and the keyring looked at between, so that it is killed with at
+// most one more call to the keyring on its way.
+TEST_F(SignInAcrossStartsTest, ASignOutKilledAfterItsFirstWriteStartsSignedOut) {
+    ASSERT_TRUE(holds(signIn(), kSampleUserName));
+    // The user's own items, which the sign-out removes after the token.
+    core::SecretServiceKeychainBackend store;
+    size_t stored = 0;
+    for (const char* name : PXMKeychainCache::kUserItems) {
+        const std::string item = std::string(R"({"owner":")") + TestBrokerUsers::kSampleUserId + R"(","value":"x"})";
+        store.store(name, name, item, [&stored](bool succeeded) { stored += succeeded ? 1 : 0; });
+    }
+    ASSERT_TRUE(core::runUntil([&] { return stored == PXMKeychainCache::kUserItems.size(); }, kKeyringWaitMs));
+    const auto signOutItems = [] {
+        std::vector<std::pair<std::string, std::string>> names = {
+            {PXMUserManager::kUserToken, PXMUserManager::kUserToken}};
+        for (const char* name : PXMKeychainCache::kUserItems) names.emplace_back(name, name);
+        return names;
+    }();
+    const auto itemsLeft = [&store, &signOutItems] {
+        std::optional<core::KeychainBackend::Items> items;
+        bool loaded = false;
+        store.loadAll([&](std::optional<core::KeychainBackend::Items> found) {
+            items = std::move(found);
+            loaded = true;
+        });
+        EXPECT_TRUE(core::runUntil([&] { return loaded; }, kKeyringWaitMs));
+        size_t left = 0;
+        for (const auto& name : signOutItems) left += items && items->contains(name) ? 1 : 0;
+        return left;
+    };
+    ASSERT_EQ(itemsLeft(), signOutItems.size());
+
+    pid_t client = 0;
+    bool stopped = false;
+    const auto renewal = refuseTheRenewal([&] {
+        // Held before the refusal reaches it.
+        kill(client, SIGSTOP);
+        stopped = true;
+    });
+    const auto log = folder_.path() / "killed.txt";
+    client = developer_run::startClient(folder_.path(), settings(), "--headless", folder_.path() / "killed-output.txt",
+                                        log);
+    bool killed = false;
+    int status = 0;
+    const int64_t endMs = core::RunLoop::main().nowMs() + developer_run::kClientMs;
+    while (!killed && core::RunLoop::main().nowMs() < endMs && waitpid(client, &status, WNOHANG) == 0) {
+        core::runUntil([] { return false; }, 2);
+        if (!stopped) continue;
+        if (itemsLeft() < signOutItems.size()) {
+            kill(client, SIGKILL);
+            killed = true;
+            break;
+        }
+        kill(client, SIGCONT);
+        usleep(200);
+        kill(client, SIGSTOP);
+    }
+    if (!killed) kill(client, SIGKILL);
+    waitpid(client, &status, 0);
+    ASSERT_TRUE(killed) << developer_run::fileText(log);
+    // A call already on its way lands.
+    core::runUntil([] { return false; }, 500);
+    expectTheNextStartSignedOut(renewal);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/RunLoop.h"
 #include "core/WarningThrottle.h"
 #include "net/Reachability.h"
+#include "net/StompClient.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,43 @@ TEST_F(MarketSocketIntegrationTest, SilenceEndsTheConnectionWhichComesBackSubscr
     advance(0);
     waitFor([&] { return count("L connected") == 2; });
     waitForTopics({"/topic/latest_quotation/group/g3/*.*", "/topic/exchange_rate/group/g3/*"});
+    broker().marketFeed().publishQuote("USDJPY", "151.288", "151.274");
+    waitFor([&] { return log.back() == "L quote USDJPY 151.288/151.274 @" + std::to_string(clock().wallMs()); });
+}
+
+// Silent for longer than its beat allows, with the connection kept: the
+// client gives the link up and tries again while the feed is still silent,
+// so its CONNECT goes unanswered. That attempt is given up in turn, its
+// listeners are told the feed is down, and the next one, once the feed flows
+// again, brings the quotes back.
+TEST_F(MarketSocketIntegrationTest, AFeedSilentBeyondItsBeatComesBackOnceItFlowsAgain) {
+    constexpr int64_t kSilentMs = 28'000;
+    // The unanswered attempt's time to answer and the longest back-off after it.
+    constexpr int64_t kBackWithinMs = net::StompClient::kConnectAnswerMs + 16'000;
+    connect();
+    const auto connects = [&] {
+        const auto& frames = market().receivedFrames();
+        return std::count_if(frames.begin(), frames.end(), [](const auto& frame) { return frame.command == "CONNECT"; });
+    };
+    market().setSilent(true);
+    int64_t silentFor = 0;
+    for (; silentFor < kSilentMs && feed->webSocket()->connected(); silentFor += 1000) advance(1000);
+    ASSERT_FALSE(feed->webSocket()->connected());
+    advance(0);
+    waitFor([&] { return connects() == 2; });
+    ASSERT_EQ(connects(), 2) << "the new attempt's CONNECT reached the silent feed";
+    for (; silentFor < kSilentMs; silentFor += 1000) advance(1000);
+    EXPECT_GE(count("L failed"), 1u) << "the unanswered attempt is given up while the feed is silent";
+    EXPECT_EQ(count("L connected"), 1u);
+
+    market().setSilent(false);
+    int64_t flowingFor = 0;
+    for (; flowingFor <= kBackWithinMs && count("L connected") < 2; flowingFor += 1000) {
+        advance(1000);
+        settle();
+    }
+    ASSERT_EQ(count("L connected"), 2u) << "no connection " << flowingFor << " ms after the feed flows again";
+    waitForTopics({kAllQuotes, kAllRates});
     broker().marketFeed().publishQuote("USDJPY", "151.288", "151.274");
     waitFor([&] { return log.back() == "L quote USDJPY 151.288/151.274 @" + std::to_string(clock().wallMs()); });
 }

@@ -11,6 +11,7 @@
 #include "Business/User/Me/VW/PXMUserServiceMenuItemView.h"
 #include "Business/User/Me/VW/PXMUserServiceMenuTVCL.h"
 #include "Business/User/Me/VW/PXMUserToolTVCL.h"
+#include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Menu/PXMCommonMenuManager.h"
 #include "Business/User/Setting/VC/PXMPreferencesVC.h"
 #include "Business/User/VC/PXMMineUnloginVC.h"
@@ -19,6 +20,7 @@
 #include "Extension/NSString+Format.h"
 #include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
+#include "Info/KeyChainManager.h"
 #include "Info/PXMCacheManager.h"
 #include "Info/PXMRTVC.h"
 #include "support/TestBrokerAccountCards.h"
@@ -42,6 +44,9 @@
 #include <vector>
 
 namespace {
+
+// Long enough for an alert to fade and a screen to slide away.
+constexpr int64_t kSignOutAlertGoneMs = 1000;
 
 // The Me tab of the started client, signed in as a broker user.
 class MeTabIntegrationTest : public SignedInAppTest {
@@ -324,6 +329,8 @@ TEST_F(MeTabIntegrationTest, ANoticeWaitsWhileTheMePageItselfIsTouched) {
     }
 }
 
+// Signed out at the tap of Confirm, before the alert has gone: a quit while
+// it fades keeps the user signed out. The settings go once it has.
 TEST_F(MeTabIntegrationTest, SigningOutFromTheSettingsLeavesTheSignedOutPageAndNoneOfTheUsersItems) {
     const auto me = openMeAs(TestBrokerAccountCards::kDemoDaysEmail);
     ASSERT_NE(me, nullptr);
@@ -341,10 +348,16 @@ TEST_F(MeTabIntegrationTest, SigningOutFromTheSettingsLeavesTheSignedOutPageAndN
         std::dynamic_pointer_cast<PXMAlertController>(settings->presentedViewController())->popupView());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->content(), BundleEx::localized("Setting_Logout_Alert_Conent"));
-    alert->actions().back()->block()();
+    alert->buttons().back()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     core::RunLoop::main().drain();
 
     EXPECT_FALSE(PXMUserManager::sharedManager().isLogin());
+    EXPECT_FALSE(KeyChainManager::load(PXMUserManager::kUserToken)) << "the token goes at the tap";
+    EXPECT_NE(settings->presentedViewController(), nullptr) << "the alert is still going";
+    advance(kSignOutAlertGoneMs);
+    core::RunLoop::main().drain();
+    EXPECT_EQ(settings->presentedViewController(), nullptr);
+    EXPECT_NE(meTab()->topViewController(), settings) << "the settings went with the alert";
     EXPECT_NE(std::dynamic_pointer_cast<PXMMineUnloginVC>(meTab()->viewControllers().front()), nullptr);
     EXPECT_TRUE(cache.arrayForType<PXMBannerDTO>(PXMCacheTypeMineBanner).empty());
     EXPECT_TRUE(cache.arrayForType<PXMCommonMenuDTO>(PXMCacheTypeMineServiceMenu).empty());

@@ -189,6 +189,35 @@ TEST_F(PendingSheetsIntegrationTest, ALevelFromAnAmountIsSentAtTheLevelThePendin
     advance(kPendingSheetsIntegrationAnimationsMs);
 }
 
+// A stop loss worked out from an amount more than the order can lose lies
+// below 0: it is sent at the first price above 0, as the broker reads a
+// level of 0 as none and would keep the order without its stop loss.
+TEST_F(PendingSheetsIntegrationTest, AStopLossFromAnAmountBeyondTheLossIsSentAtTheFirstPriceAboveZero) {
+    const auto record = firstPending();
+    record->profitAskExchangeRate = "1";
+    record->profitBidExchangeRate = "1";
+    const auto sheet = openEdit(record);
+    typePrice(*sheet, priceBelow(*record));
+    sheet->onLimitSwitch(false, true);
+    sheet->tableView()->layoutIfNeeded();
+    const auto row = std::dynamic_pointer_cast<PXMQuotationStopLossExpandTableViewCell>(sheet->slCell());
+    ASSERT_TRUE(row);
+    const auto& field = row->amountField()->field();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    field->setText("");
+    for (const char* key : {"9", "9", "9", "9", "9", "9", "9"}) field->insertText(key);
+    ASSERT_TRUE(field->resignFirstResponder());
+    EXPECT_EQ(row->priceField()->text(), "0.00001");
+    sheet->p_onConfirmAction();
+    waitFor([] { return requestsTo(kPendingUpdatePath) == 1; });
+    const auto* sent = broker().lastRequest(kPendingUpdatePath);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->parameters.value("sl", ""), "0.00001");
+    waitFor([&] { return !edited_.empty(); });
+    EXPECT_EQ(broker().trading().account("L-10001")->pendings.front().sl, "0.00001");
+    advance(kPendingSheetsIntegrationAnimationsMs);
+}
+
 TEST_F(PendingSheetsIntegrationTest, RefusedOrIllegalEditLeavesTheRecord) {
     const auto record = firstPending();
     const std::string before = record->pendingPrice;

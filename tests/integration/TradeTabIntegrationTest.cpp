@@ -767,14 +767,24 @@ TEST_F(TradeTabIntegrationTest, AnAmountTypedAndConfirmedAtOnceSendsItsPrice) {
 // A stop loss or take profit worked out from an amount nearer the market
 // than the position's stop level allows is sent at that level, which the
 // broker keeps: 0.01 dollar on 0.01 lots of EURUSD is a single tick from
-// the open price, the level 10 ticks from the closing one.
+// the open price, the level 10 ticks from the closing one. An amount more
+// than the position can lose (or make, below the market) is sent at the
+// first price above 0: the broker reads a level of 0 as none.
 TEST_F(TradeTabIntegrationTest, ALevelFromAnAmountIsSentAtTheLevelThePositionAllows) {
     struct Case {
         const char* direction;
         bool isTakeProfit;
+        const char* amount;
+        const char* level;  // none: the stop level from the closing price
     };
-    for (const Case& each : {Case{"BUY", false}, Case{"SELL", true}}) {
-        SCOPED_TRACE(std::string(each.direction) + (each.isTakeProfit ? " take profit" : " stop loss"));
+    const Case cases[] = {
+        {"BUY", false, "0.01", nullptr},
+        {"SELL", true, "0.01", nullptr},
+        {"BUY", false, "5000", "0.00001"},
+        {"SELL", true, "5000", "0.00001"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.direction) + (each.isTakeProfit ? " take profit " : " stop loss ") + each.amount);
         broker().reset();
         broker().marketFeed().setHeld(true);
         signIn(TestBrokerUsers::kSampleUserId);
@@ -786,8 +796,10 @@ TEST_F(TradeTabIntegrationTest, ALevelFromAnAmountIsSentAtTheLevelThePositionAll
         const auto quote = broker().marketFeed().quote("EURUSD");
         const bool buy = std::string(each.direction) == "BUY";
         // Below the bid for a buy's stop loss, below the ask for a sell's take profit.
-        const std::string level = *calculateTwoPriceOperationWithType(
-            PXMPriceOperationType::Subtract, buy ? quote->bid : quote->ask, std::string("0.00010"), 5);
+        const std::string level = each.level ? each.level
+                                             : *calculateTwoPriceOperationWithType(
+                                                   PXMPriceOperationType::Subtract, buy ? quote->bid : quote->ask,
+                                                   std::string("0.00010"), 5);
         const auto position = loadedPosition(kPlainOrder);
         ASSERT_TRUE(position);
         const auto sheet = openEdit(position);
@@ -799,7 +811,7 @@ TEST_F(TradeTabIntegrationTest, ALevelFromAnAmountIsSentAtTheLevelThePositionAll
         const auto& field = row->amountField()->field();
         ASSERT_TRUE(field->becomeFirstResponder());
         field->setText("");
-        for (const char* key : {"0", ".", "0", "1"}) field->insertText(key);
+        for (const char key : std::string(each.amount)) field->insertText(std::string(1, key));
         ASSERT_TRUE(field->resignFirstResponder());
         EXPECT_EQ(row->priceField()->text(), level);
         sheet->p_onConfirmAction();

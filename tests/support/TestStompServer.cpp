@@ -88,6 +88,8 @@ void TestStompServer::received(TestWebSocketConnection& connection, const std::s
 void TestStompServer::handle(TestWebSocketConnection& connection, Session& session, Frame frame) {
     received_.push_back(frame);
     if (frame.command == "CONNECT" || frame.command == "STOMP") {
+        // Silence drops the answer too, as a link that carries nothing does.
+        if (silent_) return;
         if (connectError_) {
             connection.send(writeFrame("ERROR", {{"message", *connectError_}}));
             connection.close(1000);

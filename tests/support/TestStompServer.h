@@ -25,7 +25,8 @@ class TestWebSocketEndpoint;
 // client's codec is not mirrored here.
 //
 // Faults for tests: raw text to every session (split, batched, malformed or
-// oversized frames), silence (no heart-beats, no messages), an ERROR answer
+// oversized frames), silence (no heart-beats, no messages, no answer to a
+// CONNECT; the connections stay open), an ERROR answer
 // to CONNECT, and dropped connections.
 class TestStompServer {
 public:

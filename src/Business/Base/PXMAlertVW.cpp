@@ -260,6 +260,7 @@ std::shared_ptr<ui::View> PXMAlertVW::makeLine() {
 }
 
 void PXMAlertVW::actionTapped(const std::shared_ptr<PXMAlertAction>& action) {
+    if (action->atTap()) action->atTap()();
     doDismissAlertAndSheetView([action] {
         if (action->block()) action->block()();
     });

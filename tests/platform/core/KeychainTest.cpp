@@ -130,8 +130,10 @@ public:
         std::vector<std::string> writes;
         bool loadCancelled = false;
         bool holdWrites = false;
-        // Writes are answered from the main loop, as a service's are.
+        // Writes are answered from the main loop, as a service's are, and
+        // as a service's calls take their time, a while after they are made.
         bool answerFromLoop = false;
+        int64_t answerAfterMs = 0;
         std::vector<std::function<void()>> heldWrites;
         // Items ("service/account") whose writes the store refuses.
         std::set<std::string> refused;
@@ -164,6 +166,16 @@ private:
         };
         if (shared_->holdWrites) {
             shared_->heldWrites.push_back(std::move(answer));
+        } else if (shared_->answerFromLoop && shared_->answerAfterMs > 0) {
+            // On the system's clock, as a service's answer comes.
+            g_timeout_add_full(
+                G_PRIORITY_DEFAULT, static_cast<guint>(shared_->answerAfterMs),
+                [](gpointer pending) {
+                    (*static_cast<std::function<void()>*>(pending))();
+                    return gboolean(G_SOURCE_REMOVE);
+                },
+                new std::function<void()>(std::move(answer)),
+                [](gpointer pending) { delete static_cast<std::function<void()>*>(pending); });
         } else if (shared_->answerFromLoop) {
             core::dispatchMain(std::move(answer));
         } else {
@@ -306,8 +318,9 @@ TEST_F(KeychainLoadTest, ARefusedWriteHoldsUpNoLaterOne) {
 }
 
 // A run that ends waits for its writes, a little while: a sign-out made just
-// before reaches the store. What the store has not taken by then is named in
-// the log, without its secret.
+// before reaches the store, its last write too, which is still on its way
+// once none waits behind it. What the store has not taken by then is named
+// in the log, without its secret.
 TEST_F(KeychainLoadTest, AnEndingRunWaitsForItsWritesAndNamesWhatItGivesUp) {
     struct Case {
         const char* name;
@@ -320,11 +333,12 @@ TEST_F(KeychainLoadTest, AnEndingRunWaitsForItsWritesAndNamesWhatItGivesUp) {
         auto store = std::make_shared<ScriptedBackend::Shared>();
         store->stored[{"session", "token"}] = "s3cret-old";
         store->answerFromLoop = testCase.answered;
+        store->answerAfterMs = 5;
         store->holdWrites = !testCase.answered;
         Keychain keychain(std::make_unique<ScriptedBackend>(store));
         keychain.deleteSecret("session", "token");
-        keychain.setSecret("deposit", "draft", "s3cret-draft");
         keychain.deleteSecret("deposit", "payer");
+        keychain.setSecret("deposit", "draft", "s3cret-draft");
 
         EXPECT_EQ(keychain.finishWrites(100), testCase.answered);
         if (testCase.answered) {

@@ -242,6 +242,28 @@ TEST_F(StompClientTest, AQuietMinuteKeepsTheConnectionWhateverBeatsTheServerDecl
     }
 }
 
+// A link that carries nothing from the start: the CONNECT reaches the
+// server and no answer comes. The attempt ends, with no frame, once the
+// server has had its time to answer, and not before.
+TEST_F(StompClientTest, AConnectLeftUnansweredEndsTheAttempt) {
+    stomp->setSilent(true);
+    client = makeClient();
+    client->connect({},
+                    [this](const std::optional<net::StompFrame>& frame, const std::optional<net::StompError>& error) {
+                        events.push_back(std::string(frame ? frame->command : "no frame") +
+                                         (error ? " error: " + error->message : ""));
+                    });
+    ASSERT_TRUE(waitFor([&] { return stomp->receivedFrames().size() == 1; }));
+    EXPECT_EQ(stomp->receivedFrames().front().command, "CONNECT");
+    advance(net::StompClient::kConnectAnswerMs - 1);
+    core::runUntil([] { return false; }, 50);
+    EXPECT_TRUE(events.empty()) << ::testing::PrintToString(events);
+    advance(1);
+    ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
+    EXPECT_EQ(events, (std::vector<std::string>{"no frame error: no answer to CONNECT", "closed no answer to CONNECT"}));
+    EXPECT_FALSE(client->connected());
+}
+
 TEST_F(StompClientTest, AnErrorAnswerEndsTheAttemptWithTheFrame) {
     stomp->setConnectError("access refused");
     connect();

@@ -84,10 +84,10 @@ TEST_F(PXMStopLossRowsTest, TheRangeIsMeasuredFromTheClosingSide) {
     };
     const std::string largest = PXMSLTPEditField::largestValue();
     const Case cases[] = {
-        {0, false, "<= 1.08450", "1.08450", "0"},
+        {0, false, "<= 1.08450", "1.08450", "0.00001"},
         {0, true, ">= 1.08550", nullptr, "1.08550"},
         {1, false, ">= 1.08570", nullptr, "1.08570"},
-        {1, true, "<= 1.08470", "1.08470", "0"},
+        {1, true, "<= 1.08470", "1.08470", "0.00001"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.title);
@@ -224,6 +224,11 @@ TEST_F(PXMStopLossRowsTest, APriceFromAnAmountIsHeldToTheAllowedLevel) {
         {"EURUSD", kSell, false, "0.01", "1.08493", "-$0.37"},
         {"EURUSD", kSell, true, "0.01", "1.08443", "$0.13"},
         {"EURUSD", kSell, true, "50", "1.03456", "$50.00"},
+        // More than the order can lose or make below the market: the first
+        // price above 0, as the broker reads a level of 0 as none.
+        {"JPN225", kBuy, false, "50000", "1", "-$33,471.00"},
+        {"XRPUSD", kBuy, false, "100", "0.0001", "-$61.31"},
+        {"EURUSD", kSell, true, "5000", "0.00001", "$1,084.55"},
     };
     for (const Case& test : cases) {
         const auto symbol = std::find_if(std::begin(symbols), std::end(symbols),
@@ -287,6 +292,25 @@ TEST_F(PXMStopLossRowsTest, AChangeOfSideOrATypedPriceDropsTheFixedAmount) {
     row_->priceField()->field()->sendActionsForControlEvents(ui::ControlEvents::editingChanged);
     EXPECT_FALSE(row_->aimAmount());
     EXPECT_EQ(prices_.back(), "1.08300");
+}
+
+// A level typed as 0 (or below the symbol's last digit) would be read by the
+// broker as none: it is held to the first price above 0.
+TEST_F(PXMStopLossRowsTest, ALevelTypedAsZeroIsHeldToTheFirstPriceAboveIt) {
+    struct Case {
+        int64_t side;
+        bool isTakeProfit;
+        const char* typed;
+    };
+    for (const Case& test : {Case{0, false, "0"}, Case{0, false, "0.000001"}, Case{1, true, "0"}}) {
+        SCOPED_TRACE(::testing::Message() << test.side << " " << test.isTakeProfit << " " << test.typed);
+        order_.side = test.side;
+        update(test.isTakeProfit);
+        row_->priceField()->setText(test.typed);
+        row_->priceField()->field()->sendActionsForControlEvents(ui::ControlEvents::editingChanged);
+        ASSERT_FALSE(prices_.empty());
+        EXPECT_EQ(prices_.back(), "0.00001");
+    }
 }
 
 TEST_F(PXMStopLossRowsTest, NoUpdateWritesAFieldBeingEdited) {

@@ -110,7 +110,7 @@ void PXMQuotationStopLossExpandTableViewCell::updateAsk(
             amountField_->setText(PXMMarketUtil::currencyString(profit, PXMMarketUtil::kEmptyAmount, kMoneySymbol));
         showProfitRate(figures, profit);
         priceField_->updateMax(range.atLeast ? PXMSLTPEditField::largestValue() : range.limit,
-                               range.atLeast ? range.limit : "0", static_cast<int64_t>(priceScale),
+                               range.atLeast ? range.limit : figures.lowestPrice(), static_cast<int64_t>(priceScale),
                                step.value_or(""));
     } else {
         // Without lots, contract size or rate no price reaches the amount: the

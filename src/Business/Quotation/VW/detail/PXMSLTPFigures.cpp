@@ -4,6 +4,8 @@
 #include "Util/Decimal.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isNumber(const std::optional<std::string>& text) {
@@ -41,12 +43,21 @@ std::string PXMSLTPFigures::openingPrice() const {
     return (side == PXMMarketUtil::kSideBuy ? ask : bid).value_or("");
 }
 
+std::string PXMSLTPFigures::lowestPrice() const {
+    const int64_t places = std::max<int64_t>(priceScale, 0);
+    return places == 0 ? "1" : "0." + std::string(static_cast<std::size_t>(places - 1), '0') + "1";
+}
+
+std::string PXMSLTPFigures::atLeastLowest(const std::string& price) const {
+    const std::string lowest = lowestPrice();
+    return PXMMarketUtil::compare(price, lowest) < 0 ? lowest : price;
+}
+
 PXMSLTPFigures::Range PXMSLTPFigures::allowedRange() const {
     Range range;
     range.atLeast = (side == PXMMarketUtil::kSideBuy) == isTakeProfit;
     const auto type = range.atLeast ? PXMPriceOperationType::Add : PXMPriceOperationType::Subtract;
-    range.limit = scaled(operate(type, closingPrice(), limitLevel), priceScale);
-    if (Decimal::fromString(range.limit).isNegative()) range.limit = "0";
+    range.limit = atLeastLowest(scaled(operate(type, closingPrice(), limitLevel), priceScale));
     return range;
 }
 
@@ -79,7 +90,7 @@ std::optional<PXMSLTPFigures::AmountTarget> PXMSLTPFigures::heldTarget(
     if (range.atLeast ? PXMMarketUtil::compare(held, range.limit) < 0 : PXMMarketUtil::compare(held, range.limit) > 0) {
         held = scaled(range.limit, priceScale);
     }
-    if (Decimal::fromString(held).isNegative()) held = scaled("0", priceScale);
+    held = atLeastLowest(held);
     if (held == *target) return AmountTarget{held, amount};
     PXMSLTPFigures atHeld = *this;
     atHeld.settingValue = held;

@@ -33,10 +33,14 @@ struct PXMSLTPFigures {
     // The side of the range the price must lie on, and its limit.
     struct Range {
         bool atLeast = false;  // ">=" (true) or "<=" (false)
-        std::string limit;     // at priceScale places; "0" where it would fall below 0
+        std::string limit;     // at priceScale places; never below lowestPrice()
         const char* relation() const { return atLeast ? ">=" : "<="; }
     };
 
+    // The first price above 0 at priceScale places ("0.0001" at 4, "1" at
+    // 0): no level lies below it, as the broker reads a level of 0 as none,
+    // and a position the trader protected would go unprotected.
+    std::string lowestPrice() const;
     std::string closingPrice() const;
     std::string openingPrice() const;
     Range allowedRange() const;
@@ -50,7 +54,7 @@ struct PXMSLTPFigures {
     std::optional<std::string> targetPrice(const std::optional<std::string>& amount) const;
     // The price worked out from an amount as the row uses it: held to the
     // allowed range as a typed price is (no nearer the market than the
-    // limit, not below 0), with what the order makes there, which is amount
+    // limit, not below lowestPrice()), with what the order makes there, which is amount
     // itself unless the price was held; none when no price reaches amount.
     struct AmountTarget {
         std::string price;
@@ -63,4 +67,5 @@ struct PXMSLTPFigures {
 
 private:
     bool usesPendingPrice() const;
+    std::string atLeastLowest(const std::string& price) const;
 };

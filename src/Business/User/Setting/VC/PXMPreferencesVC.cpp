@@ -307,14 +307,15 @@ void PXMPreferencesVC::p_onLogouAction() {
     PXMAlertVW::viewWithTitle(
         BundleEx::localized("Setting_Logout_Alert_Title"), BundleEx::localized("Setting_Logout_Alert_Conent"),
         {PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Logout_Alert_Btn_Cancel"), 0),
-         PXMAlertAction::actionWithTitle(BundleEx::localized("Setting_Logout_Alert_Btn_Confirm"), 1,
-                                         [weak] {
-                                             PXMUserManager::sharedManager().logout();
-                                             const auto self = weak.lock();
-                                             if (!self) return;
-                                             if (const auto navigation = self->navigationController()) {
-                                                 navigation->popViewController(true);
-                                             }
-                                         })})
+         // The sign-out is made at the tap: a quit during the alert's
+         // dismissal would otherwise keep the user signed in.
+         PXMAlertAction::actionWithTitle(
+             BundleEx::localized("Setting_Logout_Alert_Btn_Confirm"), 1,
+             [weak] {
+                 const auto self = weak.lock();
+                 if (!self) return;
+                 if (const auto navigation = self->navigationController()) navigation->popViewController(true);
+             },
+             [] { PXMUserManager::sharedManager().logout(); })})
         ->showAlertViewStyleOnParentController(std::static_pointer_cast<ui::ViewController>(shared_from_this()));
 }
