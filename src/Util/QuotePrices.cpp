@@ -19,6 +19,11 @@ bool isQuotedPriceText(std::string_view text) {
 
 bool isAboveZero(const Decimal& value) { return !value.isZero() && !value.isNegative(); }
 
+bool isAboveZeroAt(const Decimal& value, const std::optional<int64_t>& digits) {
+    if (!digits || *digits < 0 || *digits > Decimal::kMaxDigits) return isAboveZero(value);
+    return isAboveZero(value.rounded(static_cast<int>(*digits), Decimal::RoundingMode::Plain));
+}
+
 }  // namespace
 
 QuotePrices::QuotePrices(std::string_view ask, std::string_view bid)
@@ -28,4 +33,8 @@ bool QuotePrices::isMarketQuote() const {
     if (!isPriced() || !isQuotedPriceText(ask_) || !isQuotedPriceText(bid_)) return false;
     if (!isAboveZero(*askValue_) || !isAboveZero(*bidValue_)) return false;
     return !askValue_->subtract(*bidValue_).isNegative();
+}
+
+bool QuotePrices::isAboveZeroAtDigits(const std::optional<int64_t>& digits) const {
+    return isPriced() && isAboveZeroAt(*askValue_, digits) && isAboveZeroAt(*bidValue_, digits);
 }

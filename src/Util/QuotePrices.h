@@ -2,6 +2,7 @@
 
 #include "Util/Decimal.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -26,6 +27,9 @@ public:
     // below the bid. The feed passes on no other quote or rate, so that a
     // price of zero, a negative one or a crossed pair never values a position.
     bool isMarketQuote() const;
+    // Both sides are still above zero when written at the symbol's digits
+    // (0.000001 at 5 reads 0.00000: no price). Digits not known: above zero.
+    bool isAboveZeroAtDigits(const std::optional<int64_t>& digits) const;
 
 private:
     std::string_view ask_;

@@ -144,17 +144,32 @@ ui::Color PXMMarketUtil::colorWithDirection(const std::optional<std::string>& di
     return colorForSide(sideWithDirection(direction));
 }
 
-ui::Color PXMMarketUtil::currencyColor(const std::optional<std::string>& value) {
-    return currencyColor(value, PXMThemeManager::sharedManager().titleColor);
+namespace {
+
+ui::Color colorOfSign(int sign, const ui::Color& zeroColor) {
+    const auto& theme = PXMThemeManager::sharedManager();
+    if (sign == 0) return zeroColor;
+    return sign < 0 ? theme.decreasePriceColor : theme.increasePriceColor;
 }
 
-ui::Color PXMMarketUtil::currencyColor(const std::optional<std::string>& value, const ui::Color& defaultColor) {
-    const auto& theme = PXMThemeManager::sharedManager();
-    // Read once: every quote colours the profits it moved. A text that is no
-    // number is no loss, and zero neither.
-    const Decimal amount = Decimal::fromString(value.value_or(""));
-    if (amount.isNaN() || amount.isZero()) return defaultColor;
-    return amount.isNegative() ? theme.decreasePriceColor : theme.increasePriceColor;
+}  // namespace
+
+int PXMMarketUtil::figureSign(const Decimal& value, int places) {
+    if (value.isNaN()) return 0;
+    const Decimal shown = value.rounded(places, Decimal::RoundingMode::Bankers);
+    if (shown.isZero()) return 0;
+    return shown.isNegative() ? -1 : 1;
+}
+
+ui::Color PXMMarketUtil::figureColor(const std::optional<std::string>& value, int places,
+                                     const ui::Color& zeroColor) {
+    // Read once: every quote colours the figures it moved.
+    return colorOfSign(value && !value->empty() ? figureSign(Decimal::fromString(*value), places) : 0, zeroColor);
+}
+
+ui::Color PXMMarketUtil::figureColor(const std::optional<std::string>& shown, const ui::Color& zeroColor) {
+    // At the most places a decimal holds, a written figure rounds to itself.
+    return figureColor(shown, Decimal::kMaxDigits, zeroColor);
 }
 
 int PXMMarketUtil::moneySign(const std::optional<std::string>& value) {
@@ -162,22 +177,18 @@ int PXMMarketUtil::moneySign(const std::optional<std::string>& value) {
     return moneySign(Decimal::fromString(*value));
 }
 
-int PXMMarketUtil::moneySign(const Decimal& amount) {
-    if (amount.isNaN()) return 0;
-    const Decimal shown = amount.rounded(kMoneyDecimals, Decimal::RoundingMode::Bankers);
-    if (shown.isZero()) return 0;
-    return shown.isNegative() ? -1 : 1;
-}
+int PXMMarketUtil::moneySign(const Decimal& amount) { return figureSign(amount, kMoneyDecimals); }
 
 ui::Color PXMMarketUtil::moneyColor(const std::optional<std::string>& value) {
     return moneyColor(value, PXMThemeManager::sharedManager().titleColor);
 }
 
-ui::Color PXMMarketUtil::moneyColor(const std::optional<std::string>& value, const ui::Color& defaultColor) {
-    const auto& theme = PXMThemeManager::sharedManager();
-    const int sign = moneySign(value);
-    if (sign == 0) return defaultColor;
-    return sign < 0 ? theme.decreasePriceColor : theme.increasePriceColor;
+ui::Color PXMMarketUtil::moneyColor(const std::optional<std::string>& value, const ui::Color& zeroColor) {
+    return figureColor(value, kMoneyDecimals, zeroColor);
+}
+
+ui::Color PXMMarketUtil::moneyColor(const Decimal& amount, const ui::Color& zeroColor) {
+    return colorOfSign(moneySign(amount), zeroColor);
 }
 
 int64_t PXMMarketUtil::oppositeSideWithSide(int64_t side) { return side == kSideBuy ? kSideSell : kSideBuy; }
@@ -289,14 +300,14 @@ std::string PXMMarketUtil::sltpWithCurrenPrice(const std::optional<std::string>&
     const std::string offset = ticksOffset(limitLevel, tickSize);
     const bool above = (side == kSideBuy && isTP) || (side == kSideSell && !isTP);
     // The form shows the price as it will be sent: at the symbol's digits.
-    return tradeDecimalAtScale(above ? add(offset, price) : subtract(price, offset), priceScale);
+    return decimalPaddedToScale(above ? add(offset, price) : subtract(price, offset), priceScale);
 }
 
 std::string PXMMarketUtil::pendingPriceWithCurrenPrice(const std::optional<std::string>& price, int64_t side,
                                                        int64_t limitLevel, const std::optional<std::string>& tickSize,
                                                        int64_t priceScale) {
     const std::string offset = ticksOffset(limitLevel, tickSize);
-    return tradeDecimalAtScale(side == kSideBuy ? add(offset, price) : subtract(price, offset), priceScale);
+    return decimalPaddedToScale(side == kSideBuy ? add(offset, price) : subtract(price, offset), priceScale);
 }
 
 std::string PXMMarketUtil::marginWithPrice(const std::optional<std::string>& price,

@@ -62,20 +62,25 @@ public:
     // SELL: the fall colour; any other side: the rise colour.
     static ui::Color colorForSide(int64_t side);
     static ui::Color colorWithDirection(const std::optional<std::string>& direction);
-    // A negative amount: the fall colour; a positive one: the rise colour;
-    // zero (and a text that is no number): defaultColor, the theme's title
-    // colour when not given.
-    static ui::Color currencyColor(const std::optional<std::string>& value);
-    static ui::Color currencyColor(const std::optional<std::string>& value, const ui::Color& defaultColor);
-    // The sign of an amount of money as its money text shows it, at two
-    // decimals (a tie to the even digit): -0.004 reads $0.00 and has none.
-    // 0 for a text that is no number. Every money figure takes its colour by it.
+    // The sign a figure shows when written at `places` decimals (a tie to the
+    // even digit): -0.004 at 2 reads 0.00 and has none, -0.0001 at 5 reads
+    // -0.00010 and is below zero. 0 for a text that is no number.
+    static int figureSign(const Decimal& value, int places);
+    // The one colour rule of every signed figure: below zero as shown, the
+    // fall colour; above, the rise colour; a figure that shows as zero (or a
+    // text that is no number) takes zeroColor, the screen's own neutral.
+    static ui::Color figureColor(const std::optional<std::string>& value, int places, const ui::Color& zeroColor);
+    // The same for a figure already written as it shows (a percent, a price
+    // change at the symbol's digits): the sign of the text itself.
+    static ui::Color figureColor(const std::optional<std::string>& shown, const ui::Color& zeroColor);
+    // The same for an amount of money, as its money text shows it at two
+    // decimals: -0.004 reads $0.00 and takes zeroColor (the title colour
+    // when not given), never the loss colour.
     static int moneySign(const std::optional<std::string>& value);
     static int moneySign(const Decimal& amount);
-    // currencyColor() of an amount of money as shown: a fraction of a cent is
-    // zero and takes defaultColor (the title colour when not given).
     static ui::Color moneyColor(const std::optional<std::string>& value);
-    static ui::Color moneyColor(const std::optional<std::string>& value, const ui::Color& defaultColor);
+    static ui::Color moneyColor(const std::optional<std::string>& value, const ui::Color& zeroColor);
+    static ui::Color moneyColor(const Decimal& amount, const ui::Color& zeroColor);
 
     // 1 for side 0 and 0 for every other value.
     static int64_t oppositeSideWithSide(int64_t side);

@@ -7,6 +7,7 @@
 #include "Util/Socket/PXMQuoteCoalescing.h"
 
 #include "core/JsonParsing.h"
+#include "core/RunLoop.h"
 #include "core/WeakSelf.h"
 
 #include <optional>
@@ -25,6 +26,11 @@ std::optional<Record> feedRecordOfBody(const std::string& body) {
 }
 
 bool areMarketPrices(const std::string& ask, const std::string& bid) { return QuotePrices(ask, bid).isMarketQuote(); }
+
+int64_t nowMs() { return core::RunLoop::main().clock().monotonicMs(); }
+
+// Rates and quotes are held to their own last good pairs, never to each other's.
+std::string rateKey(const std::string& currency) { return "rate " + currency; }
 
 }  // namespace
 
@@ -51,6 +57,8 @@ void PXMMarketSocket::connect() {
 
 void PXMMarketSocket::connectCompleted(PXMWebSocket& socket, const std::optional<net::StompError>& error) {
     const bool connected = socket.connected();
+    // The feed was away: the market may have moved anywhere meanwhile.
+    if (connected) priceGuard_.forgetAll();
     multiDelegate_.invoke([connected, &error](PXMQuotationWebSocketDelegate& delegate) {
         delegate.socket_onQuotationSocketConnectChanged(connected, error);
     });
@@ -133,6 +141,11 @@ void PXMMarketSocket::receivedQuotation(const std::string& body) {
                                                    " dropped: ask or bid is no price above zero, or the ask is below the bid");
         return;
     }
+    if (!priceGuard_.admit(quote->s, QuotePrices(quote->a, quote->b), nowMs())) {
+        droppedMessages_.warn("quote departs", "quote of " + quote->s + " dropped: " + quote->b +
+                                                   " departs from the last good bid by more than a market moves");
+        return;
+    }
     multiDelegate_.invoke(
         [&quote](PXMQuotationWebSocketDelegate& delegate) { delegate.socket_onReceivedLatestQuotation(*quote); });
 }
@@ -146,6 +159,11 @@ void PXMMarketSocket::receivedRate(const std::string& body) {
     if (rate->c.empty() || !areMarketPrices(rate->a, rate->b)) {
         droppedMessages_.warn("rate dropped",
                               "rate dropped: no currency, ask or bid no rate above zero, or the ask below the bid");
+        return;
+    }
+    if (!priceGuard_.admit(rateKey(rate->c), QuotePrices(rate->a, rate->b), nowMs())) {
+        droppedMessages_.warn("rate departs", "rate of " + rate->c + " dropped: " + rate->b +
+                                                  " departs from the last good rate by more than a market moves");
         return;
     }
     multiDelegate_.invoke([&rate](PXMQuotationWebSocketDelegate& delegate) { delegate.socket_onReceivedLatestRate(*rate); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Util/Socket/PXMFeedPriceGuard.h"
 #include "Util/Socket/PXMQuotationWebSocketDelegate.h"
 #include "Util/Socket/PXMWebSocket.h"
 
@@ -25,6 +26,9 @@ class PXMMarketSocketTestAccess;
 // and a rate without a currency or with such prices, is logged (the first few
 // of each kind in full, then a count every interval) and dropped: a wrong
 // price must never reach a position, and every screen keeps the last good one.
+// So is a quote or rate that departs from its last good one by more than a
+// market moves between two ticks (PXMFeedPriceGuard; each new connection
+// starts afresh, as the market may have moved while the feed was away).
 //
 // Listeners are held weakly; a listener that is gone is skipped. Main thread only.
 class PXMMarketSocket : public std::enable_shared_from_this<PXMMarketSocket> {
@@ -75,4 +79,5 @@ private:
     core::MulticastDelegate<PXMQuotationWebSocketDelegate> multiDelegate_;
     std::optional<std::string> currentGroupId_;
     core::WarningThrottle droppedMessages_;
+    PXMFeedPriceGuard priceGuard_;
 };

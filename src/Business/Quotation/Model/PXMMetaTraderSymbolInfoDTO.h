@@ -26,7 +26,7 @@ struct PXMMetaTraderSymbolInfoDTO : PXMBaseDTO {
     std::optional<std::string> minVolume;
     double nextCloseTime = 0;
     int64_t nextOpenTime = 0;  // milliseconds since 1970; 0: not given
-    int64_t priceScale = 0;
+    std::optional<int64_t> priceScale;  // digits; none when the server left them out
     std::optional<std::string> profitAskExchangeRate;
     std::optional<std::string> profitBidExchangeRate;
     std::optional<std::string> profitCurrency;

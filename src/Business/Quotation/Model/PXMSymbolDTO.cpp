@@ -4,6 +4,7 @@
 #include "Extension/NSString+Decimal.h"
 #include "Util/Decimal.h"
 #include "Util/Quotation/PXMMarketUtil.h"
+#include "Util/QuotePrices.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +60,8 @@ void PXMSymbolDTO::modelCustomTransformFromDictionary(const nlohmann::ordered_js
 }
 
 void PXMSymbolDTO::didFinishDecoding() {
+    ask = atDigits(ask);
+    bid = atDigits(bid);
     const ui::Color neutral = PXMMarketUtil::quotationTextColorWithRise(PXMMarketUtil::kRiseNone);
     if (ask) askAttr = PXMMarketUtil::quotationAttributedString(ask, neutral);
     if (bid) bidAttr = PXMMarketUtil::quotationAttributedString(bid, neutral);
@@ -70,6 +73,11 @@ void PXMSymbolDTO::syncAsk(const std::optional<std::string>& newAsk, const std::
 
 void PXMSymbolDTO::syncAsk(const std::optional<std::string>& sentAsk, const std::optional<std::string>& sentBid,
                            bool newTradeOpen) {
+    // A price that reads as zero at the symbol's digits is none: the last good one stays.
+    if (sentAsk && sentBid) {
+        const QuotePrices sent(*sentAsk, *sentBid);
+        if (sent.isPriced() && !sent.isAboveZeroAtDigits(priceScale)) return;
+    }
     const std::optional<std::string> newAsk = atDigits(sentAsk);
     const std::optional<std::string> newBid = atDigits(sentBid);
     if (!u_max || PXMMarketUtil::compare(u_max, newBid) < 0) u_max = newBid;
@@ -82,9 +90,16 @@ void PXMSymbolDTO::syncAsk(const std::optional<std::string>& sentAsk, const std:
     rebuildAttributedTexts();
 }
 
+void PXMSymbolDTO::setPriceScale(const std::optional<int64_t>& digits) {
+    priceScale = digits;
+    ask = atDigits(ask);
+    bid = atDigits(bid);
+    rebuildAttributedTexts();
+}
+
 std::optional<std::string> PXMSymbolDTO::atDigits(const std::optional<std::string>& price) const {
     if (!price) return price;
-    return quotedPriceAtScale(*price, priceScale).value_or(*price);
+    return quotedAtDigits(*price, priceScale);
 }
 
 void PXMSymbolDTO::rebuildAttributedTexts() {
@@ -121,7 +136,7 @@ std::string PXMSymbolDTO::u_spread() const {
 
 std::string PXMSymbolDTO::u_amplitude() const {
     // The same figure as the quote detail shows for the day.
-    return PXMMarketUtil::dayChange(bid.value_or(""), yc, priceScale).percent + "%";
+    return PXMMarketUtil::dayChange(bid.value_or(""), yc, priceScale.value_or(0)).percent + "%";
 }
 
 std::string PXMSymbolDTO::u_amount() const { return p_handle(amount); }

@@ -29,7 +29,7 @@ struct PXMSymbolDTO : PXMBaseDTO {
     std::optional<std::string> categoryCode;
     bool tradeOpen = true;  // true when the server does not say
     std::optional<std::string> tickSize;
-    int64_t priceScale = 0;
+    std::optional<int64_t> priceScale;  // digits; none when the server left them out
     // The symbol's minute line as the list pages send it, one object a point.
     nlohmann::ordered_json selectKlineCache;
     double t = 0;  // quote time, milliseconds since 1970
@@ -50,9 +50,13 @@ struct PXMSymbolDTO : PXMBaseDTO {
     // The day range follows the bid; each side's mark compares the old price
     // with the new one (an empty price gives 0, an equal one keeps the mark);
     // then the prices and both styled texts are replaced. A price written
-    // past the symbol's digits (priceScale, when known) is kept at them.
+    // past the symbol's digits or short of them (priceScale, when known) is
+    // written at them.
     void syncAsk(const std::optional<std::string>& newAsk, const std::optional<std::string>& newBid,
                  bool newTradeOpen);
+    // Takes the symbol's digits (none: not known) and writes the prices it
+    // holds at them, marks and day range as they are.
+    void setPriceScale(const std::optional<int64_t>& digits);
     // Takes the session flag, name, prices, marks and styled texts of another
     // record of the same symbol; a record of another symbol changes nothing.
     void syncSymbol(const PXMSymbolDTO& other);
@@ -81,6 +85,6 @@ protected:
 
 private:
     void rebuildAttributedTexts();
-    // A price at the symbol's digits when written past them (quotedPriceAtScale).
+    // A price at the symbol's digits, when they are known (quotedAtDigits).
     std::optional<std::string> atDigits(const std::optional<std::string>& price) const;
 };

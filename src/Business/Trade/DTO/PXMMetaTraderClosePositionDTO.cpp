@@ -43,6 +43,6 @@ void PXMMetaTraderClosePositionDTO::didFinishDecoding() {
     }
     // Prices and levels read at the symbol's digits, as the trader saw them
     // while the position was open.
-    for (std::string* price : {&openPrice, &closePrice, &sl, &tp}) *price = tradePriceAtScale(*price, priceScale);
+    for (std::string* price : {&openPrice, &closePrice, &sl, &tp}) *price = pricePaddedToScale(*price, priceScale);
     u_mark = PXMTradeMarkDTO::fromMark(mark);
 }

@@ -36,7 +36,7 @@ void PXMMetaTraderPendingDTO::didFinishDecoding() {
         *amount = tradeDecimalText(*amount);
     }
     // The order's prices read at the symbol's digits, beside its quotes.
-    for (std::string* price : {&pendingPrice, &currentPrice, &sl, &tp}) *price = tradePriceAtScale(*price, priceScale);
+    for (std::string* price : {&pendingPrice, &currentPrice, &sl, &tp}) *price = pricePaddedToScale(*price, priceScale.value_or(0));
     u_limitLevelPrice = calculateTwoPriceOperationWithType(PXMPriceOperationType::Multiply,
                                                            std::to_string(limitLevel), tickSize)
                             .value_or("0");
@@ -47,7 +47,7 @@ void PXMMetaTraderPendingDTO::syncAsk(const std::string& ask, const std::string&
     if (!plainDecimalValue(ask) || !plainDecimalValue(bid)) return;
     const std::string& sent = isBuy() ? ask : bid;
     // A price written past the symbol's digits is shown at them.
-    const std::string openingPrice = quotedPriceAtScale(sent, priceScale).value_or(sent);
+    const std::string openingPrice = quotedAtDigits(sent, priceScale);
     if (openingPrice == currentPrice) return;
     // The first price known is no move.
     const int order = currentPrice.empty() ? 0 : PXMMarketUtil::compare(openingPrice, currentPrice);

@@ -31,7 +31,7 @@ struct PXMMetaTraderPendingDTO : PXMBaseDTO {
     bool tradeOpen = false;
     double nextOpenTime = 0;  // milliseconds since 1970; 0 when unknown
     std::string tickSize;
-    int64_t priceScale = 0;
+    std::optional<int64_t> priceScale;  // the symbol's digits; none when the broker left them out
     int64_t limitLevel = 0;  // stop level in ticks
     std::string profitAskExchangeRate;
     std::string profitBidExchangeRate;

@@ -85,7 +85,7 @@ void PXMMetaTraderPositionDTO::didFinishDecoding() {
     }
     // Prices and levels read at the symbol's digits, beside its quotes: a
     // price the broker sent without its trailing zeros gets them back.
-    for (std::string* price : {&openPrice, &currentPrice, &sl, &tp}) *price = tradePriceAtScale(*price, priceScale);
+    for (std::string* price : {&openPrice, &currentPrice, &sl, &tp}) *price = pricePaddedToScale(*price, priceScale.value_or(0));
     u_limitLevelPrice = decimalResult(Op::Multiply, std::to_string(limitLevel), tickSize);
     u_mark = PXMTradeMarkDTO::fromMark(mark);
     calcute();
@@ -99,8 +99,8 @@ void PXMMetaTraderPositionDTO::syncAsk(const std::string& ask, const std::string
 
 void PXMMetaTraderPositionDTO::syncQuote(const QuotePrices& quote) {
     const std::string_view closingPrice = isBuy() ? quote.bid() : quote.ask();
-    // A frame whose ask or bid is no price re-prices nothing.
-    if (closingPrice == currentPrice || !quote.isPriced()) return;
+    // A frame whose ask or bid is no price, or none at the symbol's digits, re-prices nothing.
+    if (closingPrice == currentPrice || !quote.isAboveZeroAtDigits(priceScale)) return;
     currentPrice = closingPrice;
     currentPriceValue_.remember(currentPrice, isBuy() ? *quote.bidValue() : *quote.askValue());
     calcute();
@@ -160,7 +160,7 @@ const std::string& PXMMetaTraderPositionDTO::u_priceChange() const {
     if (!text) {
         if (figures_.priceChange) {
             const std::string change = figures_.priceChange->toPlainString();
-            text = tradeDecimalAtScale(quotedPriceAtScale(change, priceScale).value_or(change), priceScale);
+            text = quotedAtDigits(change, priceScale);
         } else {
             text = std::string();
         }
@@ -169,7 +169,7 @@ const std::string& PXMMetaTraderPositionDTO::u_priceChange() const {
 }
 
 std::string PXMMetaTraderPositionDTO::u_shownCurrentPrice() const {
-    return quotedPriceAtScale(currentPrice, priceScale).value_or(currentPrice);
+    return quotedAtDigits(currentPrice, priceScale);
 }
 
 const std::string& PXMMetaTraderPositionDTO::u_priceChangeRate() const {

@@ -33,7 +33,7 @@ struct PXMMetaTraderPositionDTO : PXMBaseDTO {
     std::string margin;
     double openTime = 0;  // milliseconds since 1970
     int64_t orderId = 0;  // the position's identity
-    int64_t priceScale = 0;
+    std::optional<int64_t> priceScale;  // the symbol's digits; none when the broker left them out
     // In the account's currency, converted at the profit currency's rate.
     std::string profit;
     std::string profitAskExchangeRate;

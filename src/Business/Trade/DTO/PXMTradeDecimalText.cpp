@@ -30,15 +30,15 @@ std::string tradeDecimalText(const std::string& text) {
     return value.isNaN() ? "" : value.toPlainString();
 }
 
-std::string tradeDecimalAtScale(const std::string& text, int64_t scale) {
+std::string decimalPaddedToScale(const std::string& text, int64_t scale) {
     // A scale no symbol is quoted at is the server's slip, not digits to add.
     if (scale > Decimal::kMaxDigits || !isPlainDecimalText(text) || decimalsOfText(text) >= scale) return text;
     const std::string padded = text.find('.') == std::string::npos ? text + "." : text;
     return padded + std::string(static_cast<std::size_t>(scale - decimalsOfText(text)), '0');
 }
 
-std::string tradePriceAtScale(const std::string& text, int64_t scale) {
-    return isAboveZeroDecimalText(text) ? tradeDecimalAtScale(text, scale) : text;
+std::string pricePaddedToScale(const std::string& text, int64_t scale) {
+    return isAboveZeroDecimalText(text) ? decimalPaddedToScale(text, scale) : text;
 }
 
 std::string normalisedTradePrice(const std::string& text) {
@@ -46,10 +46,15 @@ std::string normalisedTradePrice(const std::string& text) {
     return trimmedDecimalText(tradeDecimalText(text)).value_or("");
 }
 
-std::optional<std::string> quotedPriceAtScale(std::string_view text, int64_t scale) {
-    if (scale <= 0 || scale > Decimal::kMaxDigits || decimalsOfText(text) <= scale) return std::nullopt;
+std::string quotedAtDigits(std::string_view text, const std::optional<int64_t>& digits) {
+    if (!digits || *digits < 0 || *digits > Decimal::kMaxDigits) return std::string(text);
     const std::optional<Decimal> value = plainDecimalValue(text);
-    if (!value) return std::nullopt;
-    const int places = static_cast<int>(scale);
+    if (!value) return std::string(text);
+    const int places = static_cast<int>(*digits);
     return value->rounded(places, Decimal::RoundingMode::Plain).toFixedString(places);
+}
+
+std::optional<int64_t> digitsOfTickSize(std::string_view tickSize) {
+    if (!isAboveZeroDecimalText(tickSize)) return std::nullopt;
+    return decimalsOfText(tickSize);
 }

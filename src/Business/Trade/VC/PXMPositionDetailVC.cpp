@@ -143,7 +143,7 @@ void PXMPositionDetailVC::p_getPositionDetailWithOrderID(const std::string& orde
             if (const auto& chart = self->chartContentView()) {
                 chart->setOpenPrice(calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, std::string("0"),
                                                                        model.openPrice,
-                                                                       static_cast<int16_t>(model.priceScale)));
+                                                                       static_cast<int16_t>(model.priceScale.value_or(0))));
             }
             self->detailPriceView_->setPositionModel(self->positionModel_);
             self->updateButtons();

@@ -182,9 +182,17 @@ TEST(PXMMarketUtilTest, ColoursFollowSidesAndSigns) {
         {"0.00", other},                     {"", other},                        {"abc", other},
     };
     for (const auto& [amount, colour] : amounts) {
-        EXPECT_EQ(PXMMarketUtil::currencyColor(amount, other), colour) << amount.value_or("(none)");
+        EXPECT_EQ(PXMMarketUtil::figureColor(amount, other), colour) << amount.value_or("(none)");
     }
-    EXPECT_EQ(PXMMarketUtil::currencyColor(std::string("0")), theme.titleColor);
+    // A figure at its own places: a price change of a five-digit symbol is a move.
+    const std::tuple<Text, int, ui::Color> atPlaces[] = {
+        {"-0.00001", 5, theme.decreasePriceColor}, {"-0.000004", 5, other},
+        {"0.00001", 5, theme.increasePriceColor},  {"-0.004", 2, other},
+        {"-0.005", 2, other},                      {"-0.015", 2, theme.decreasePriceColor},
+    };
+    for (const auto& [figure, places, colour] : atPlaces) {
+        EXPECT_EQ(PXMMarketUtil::figureColor(figure, places, other), colour) << figure.value_or("") << " at " << places;
+    }
     // Money takes the colour of the amount its text shows: a cent's fraction is none.
     const std::tuple<Text, int, ui::Color> money[] = {
         {"-0.01", -1, theme.decreasePriceColor}, {"-0.006", -1, theme.decreasePriceColor},

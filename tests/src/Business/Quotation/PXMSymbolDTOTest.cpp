@@ -135,6 +135,70 @@ TEST(PXMSymbolDTOTest, AQuoteLongerThanTheDigitsIsKeptAtThem) {
     EXPECT_EQ(undigited.bid, "1.08460001");
 }
 
+// Every quote is shown at the symbol's digits, whichever way it was written:
+// 0 digits are digits (a whole-point index), unlike digits not known.
+TEST(PXMSymbolDTOTest, AQuoteIsShownAtTheSymbolsDigitsLongOrShort) {
+    struct Case {
+        std::optional<int64_t> digits;
+        const char* ask;
+        const char* bid;
+        const char* shownAsk;
+        const char* shownBid;
+    };
+    const Case cases[] = {
+        {0, "33472.123456", "33464.987654", "33472", "33465"},
+        {0, "33472", "33464.5", "33472", "33465"},
+        {5, "1.0948", "1.0946", "1.09480", "1.09460"},
+        {2, "193.6", "193.58", "193.60", "193.58"},
+        {3, "23.13", "23.108", "23.130", "23.108"},
+        {std::nullopt, "33472.123456", "1.0946", "33472.123456", "1.0946"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bid) + " at " + (c.digits ? std::to_string(*c.digits) : "unknown"));
+        PXMSymbolDTO symbol;
+        symbol.priceScale = c.digits;
+        symbol.syncAsk(std::string(c.ask), std::string(c.bid));
+        EXPECT_EQ(symbol.ask, c.shownAsk);
+        EXPECT_EQ(symbol.bid, c.shownBid);
+        EXPECT_EQ(symbol.u_max, c.shownBid);
+        ASSERT_TRUE(symbol.bidAttr.has_value());
+        EXPECT_EQ(symbol.bidAttr->string(), c.shownBid);
+    }
+}
+
+// A record whose digits come after its prices (the trading terms answer
+// later) writes the prices it holds at them; one decoded with its digits
+// reads its prices at them at once.
+TEST(PXMSymbolDTOTest, DigitsThatComeLaterRewriteThePricesHeld) {
+    PXMSymbolDTO symbol;
+    symbol.syncAsk(std::string("33472.4"), std::string("33464.987654"));
+    EXPECT_EQ(symbol.bid, "33464.987654");
+    symbol.setPriceScale(0);
+    EXPECT_EQ(symbol.bid, "33465");
+    EXPECT_EQ(symbol.ask, "33472");
+    const auto decoded = PXMBaseDTO::modelWithJSON<PXMSymbolDTO>(
+        nlohmann::ordered_json{{"symbolCode", "EURUSD"}, {"priceScale", 5}, {"ask", "1.0948"}, {"bid", "1.0946"}});
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->bid, "1.09460");
+    EXPECT_EQ(decoded->priceScale, 5);
+    const auto undigited = PXMBaseDTO::modelWithJSON<PXMSymbolDTO>(nlohmann::ordered_json{{"bid", "1.0946"}});
+    ASSERT_TRUE(undigited);
+    EXPECT_FALSE(undigited->priceScale.has_value()) << "digits left out are not known, not 0";
+    EXPECT_EQ(undigited->bid, "1.0946");
+}
+
+// A price that reads as zero at the digits is none: the last good one stays.
+TEST(PXMSymbolDTOTest, APriceOfNothingAtTheDigitsLeavesTheLastGoodOne) {
+    PXMSymbolDTO symbol;
+    symbol.priceScale = 5;
+    symbol.syncAsk(std::string("1.08212"), std::string("1.08210"));
+    symbol.syncAsk(std::string("0.000002"), std::string("0.000001"));
+    EXPECT_EQ(symbol.bid, "1.08210");
+    EXPECT_EQ(symbol.u_min, "1.08210");
+    symbol.syncAsk(std::string("1.08214"), std::string("1.08212"));
+    EXPECT_EQ(symbol.bid, "1.08212");
+}
+
 TEST(PXMSymbolDTOTest, FillingFromJSON) {
     const PXMSymbolDTO bare = symbolWithJSON(R"({"symbolCode":"EURUSD","description":"Euro","ask":"1.1","h":"1.2",
                                                  "l":"1.0"})");

@@ -166,4 +166,26 @@ TEST(PXMMarketSocketTest, TellsEveryLivingListenerInTheOrderAdded) {
     EXPECT_EQ(log, std::vector<std::string>{"Q GBPUSD"});
 }
 
+// A well-formed quote or rate that no market moves to in one tick never
+// reaches a listener; the next good one does.
+TEST(PXMMarketSocketTest, APriceThatDepartsFromTheLastGoodOneIsDropped) {
+    const auto feed = PXMMarketSocketTestAccess::create();
+    std::vector<std::string> log;
+    const auto listener = std::make_shared<QuoteListenerLog>("A", log);
+    feed->addDelegate(listener);
+    const std::string forty = "1234567890123456789012345678901234567890";
+    for (const std::string& body : {std::string(R"({"s":"EURUSD","t":1,"a":"1.08212","b":"1.08210"})"),
+                                    R"({"s":"EURUSD","t":2,"a":")" + forty + R"(","b":")" + forty + R"("})",
+                                    std::string(R"({"s":"EURUSD","t":3,"a":"0.000002","b":"0.000001"})"),
+                                    std::string(R"({"s":"EURUSD","t":4,"a":"1.08214","b":"1.08212"})")}) {
+        PXMMarketSocketTestAccess::receiveQuotation(*feed, body);
+    }
+    for (const char* body : {R"({"c":"JPY","a":"0.00667","b":"0.00666"})", R"({"c":"JPY","a":"0.0000001","b":"0.0000001"})",
+                             R"({"c":"JPY","a":"0.00668","b":"0.00667"})"}) {
+        PXMMarketSocketTestAccess::receiveRate(*feed, body);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"A quote EURUSD 1.08212/1.08210 @1", "A quote EURUSD 1.08214/1.08212 @4",
+                                             "A rate JPY 0.00667/0.00666", "A rate JPY 0.00668/0.00667"}));
+}
+
 }  // namespace

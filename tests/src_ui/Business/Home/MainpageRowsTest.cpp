@@ -122,8 +122,9 @@ TEST_F(MainpageRowsTest, AHotSymbolShowsItsHeatPriceAndChange) {
         {"two flames, rising", {{"hotLevel", 2}, {"bid", "101.50"}, {"yc", "100.00"}}, 2, "101.50", true, false},
         {"falling", {{"hotLevel", 0}, {"bid", "99.00"}, {"yc", "100.00"}}, 0, "99.00", false, true},
         {"unchanged", {{"hotLevel", 3}, {"bid", "100.00"}, {"yc", "100.00"}}, 3, "100.00", false, false},
-        {"heat above three", {{"hotLevel", 9}, {"bid", "1"}, {"yc", "1"}}, 3, "1", false, false},
-        {"negative heat", {{"hotLevel", -2}, {"bid", "1"}, {"yc", "1"}}, 0, "1", false, false},
+        // A price sent short reads at the symbol's two digits.
+        {"heat above three", {{"hotLevel", 9}, {"bid", "1"}, {"yc", "1"}}, 3, "1.00", false, false},
+        {"negative heat", {{"hotLevel", -2}, {"bid", "1"}, {"yc", "1"}}, 0, "1.00", false, false},
         {"no prices", {{"hotLevel", 1}}, 1, "--", false, false},
     };
     for (const Case& test : cases) {

@@ -40,14 +40,16 @@ protected:
     static const ui::Color& fall() { return PXMThemeManager::sharedManager().decreasePriceColor; }
 };
 
-// Only a gain is drawn in the rise colour; 0 and a loss in the fall colour.
+// Only a loss that shows is drawn in the fall colour: $0.00, a fraction of a
+// cent either way included, reads in the rise colour as on the Trade row.
 TEST_F(PXMPositionDetailProfitTest, AnOpenPositionsProfitColourIsDecidedAsADecimal) {
     struct Case {
         const char* profit;
         bool rises;
     };
     const auto cell = makeCell<PXMPositionDetailProfitCL>();
-    for (const Case& each : {Case{"-0.01", false}, Case{"0", false}, Case{"0.01", true}, Case{"", false}}) {
+    for (const Case& each : {Case{"-0.01", false}, Case{"-0.006", false}, Case{"-0.004", true}, Case{"0", true},
+                             Case{"0.004", true}, Case{"0.01", true}, Case{"", true}}) {
         SCOPED_TRACE(each.profit);
         auto position = std::make_shared<PXMMetaTraderPositionDTO>();
         position->profit = each.profit;
@@ -115,7 +117,9 @@ TEST_F(PXMPositionDetailProfitTest, AClosedDealsHeadlineIsProfitCommissionAndSwa
     };
     const Case cases[] = {
         {"10", "-0.5", "-1.25", "8.25", true},
-        {"1", "-0.5", "-0.5", "0", false},
+        {"1", "-0.5", "-0.5", "0", true},
+        {"1", "-0.504", "-0.5", "-0.004", true},
+        {"1", "-0.506", "-0.5", "-0.006", false},
         {"-3", "", "0.2", "-2.8", false},
     };
     const auto cell = makeCell<PXMPositionDetailProfitCL>();

@@ -81,9 +81,9 @@ void PXMMainpageHotTradeSymbolCell::showModel() {
     volatilityLabel_->setText(priced ? model_->u_amplitude() : kEmptyPrice);
     const auto change = priced && model_->yc && !model_->yc->empty()
                             ? calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, model_->bid,
-                                                                 *model_->yc, static_cast<int16_t>(model_->priceScale))
+                                                                 *model_->yc, static_cast<int16_t>(model_->priceScale.value_or(0)))
                             : std::nullopt;
-    volatilityLabel_->setTextColor(PXMMarketUtil::currencyColor(change, theme.titleColor));
+    volatilityLabel_->setTextColor(PXMMarketUtil::figureColor(change, theme.titleColor));
     const int lit = litFlames();
     for (int index = 0; index < kFlames; ++index) flames_[static_cast<std::size_t>(index)]->setHidden(index >= lit);
 }

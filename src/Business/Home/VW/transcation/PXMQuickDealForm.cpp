@@ -182,7 +182,7 @@ std::optional<std::string> PXMQuickDealForm::defaultLevel(bool isTakeProfit) con
     // limitLevel × 1.5, cut toward zero to whole ticks, in integers.
     const int64_t ticks = info ? info->limitLevel * 3 / 2 : 0;
     return PXMMarketUtil::sltpWithCurrenPrice(reference, side(), ticks, symbolModel_->tickSize, isTakeProfit,
-                                              info ? info->priceScale : 0);
+                                              info ? info->priceScale.value_or(0) : 0);
 }
 
 void PXMQuickDealForm::setLots(const std::string& lots) { submitModel_->lots = lots; }
@@ -190,7 +190,7 @@ void PXMQuickDealForm::setPendingPrice(const std::string& price) {
     // Typed without its zeros (37000 for a Dow quoted at 37564.3), the price
     // is kept, sent and announced at the symbol's digits.
     const auto* info = tradeInfo();
-    submitModel_->pendingPrice = info ? tradePriceAtScale(price, info->priceScale) : price;
+    submitModel_->pendingPrice = info ? pricePaddedToScale(price, info->priceScale.value_or(0)) : price;
 }
 void PXMQuickDealForm::setStopLoss(const std::string& price) { submitModel_->stopLoss = price; }
 void PXMQuickDealForm::setTakeProfit(const std::string& price) { submitModel_->takeProfit = price; }

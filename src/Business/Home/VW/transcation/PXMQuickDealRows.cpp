@@ -173,7 +173,7 @@ void PXMQuickDealRows::updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeP
     cell.updateAsk(symbol.ask, symbol.bid, order.pendingPrice, order.side, isTakeProfit, order.isPending,
                    isTakeProfit ? order.takeProfit : order.stopLoss,
                    info ? info->u_limitLevelPrice : std::nullopt, symbol.tickSize,
-                   info ? static_cast<uint64_t>(info->priceScale) : 0, order.lots,
+                   info ? static_cast<uint64_t>(info->priceScale.value_or(0)) : 0, order.lots,
                    info ? info->contractSize : std::nullopt, rate, margin);
 }
 
@@ -197,7 +197,7 @@ void PXMQuickDealRows::updatePendingCell() {
     const auto* info = form_.tradeInfo();
     pendingPriceCell_->limitView()->updateLatest(form_.CurrentSidePrice(), form_.symbolModel()->tickSize,
                                                  info ? info->u_limitLevelPrice : std::nullopt,
-                                                 info ? static_cast<uint64_t>(info->priceScale) : 0);
+                                                 info ? static_cast<uint64_t>(info->priceScale.value_or(0)) : 0);
 }
 
 bool PXMQuickDealRows::pendingPriceLegal() const {

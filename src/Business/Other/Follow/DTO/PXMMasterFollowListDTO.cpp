@@ -1,5 +1,6 @@
 #include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
 
+#include "Business/Trade/DTO/PXMTradeDecimalText.h"
 #include "Extension/NSString+Decimal.h"
 #include "Util/Decimal.h"
 
@@ -56,8 +57,12 @@ void PXMMasterFollowListDTO::describeFields(Fields& fields) {
 }
 
 void PXMMasterFollowListDTO::didFinishDecoding() {
-    openPrice = zt_decimalNumberStringWithText(openPrice);
-    currentPrice = zt_decimalNumberStringWithText(isBuy() ? bidPrice : askPrice);
+    // Prices and levels read at the symbol's digits, as its quotes do: the
+    // tick size tells them (0.01: 193.60, never 193.6).
+    const std::optional<int64_t> digits = digitsOfTickSize(tickSize);
+    openPrice = pricePaddedToScale(zt_decimalNumberStringWithText(openPrice), digits.value_or(0));
+    for (std::string* level : {&sl, &tp}) *level = pricePaddedToScale(*level, digits.value_or(0));
+    currentPrice = quotedAtDigits(zt_decimalNumberStringWithText(isBuy() ? bidPrice : askPrice), digits);
     profit = zt_decimalNumberStringWithText(profit);
     profitPercent = zt_decimalNumberStringWithText(profitPercent);
     u_priceChangeRate.clear();
@@ -66,7 +71,7 @@ void PXMMasterFollowListDTO::didFinishDecoding() {
 
 void PXMMasterFollowListDTO::syncAsk(const std::string& ask, const std::string& bid) {
     if (alreadyCloseAll) return;
-    const std::string& closingPrice = isBuy() ? bid : ask;
+    const std::string closingPrice = quotedAtDigits(isBuy() ? bid : ask, digitsOfTickSize(tickSize));
     if (closingPrice == currentPrice) return;
     const std::optional<Decimal> closing = plainDecimalValue(closingPrice);
     if (!closing) return;

@@ -149,7 +149,7 @@ void PXMMasterOrderDetailHD::setModel(const std::shared_ptr<PXMMasterFollowListD
 void PXMMasterOrderDetailHD::showAmount(const std::string& figure) {
     const auto& theme = PXMThemeManager::sharedManager();
     amountL_->setText(PXMMarketUtil::currencyString(figure.empty() ? std::nullopt : std::optional(figure)));
-    amountL_->setTextColor(isAboveZeroDecimalText(figure) ? theme.increasePriceColor : theme.decreasePriceColor);
+    amountL_->setTextColor(PXMMarketUtil::moneyColor(figure, theme.increasePriceColor));
     setNeedsLayout();
 }
 

@@ -471,8 +471,10 @@ void PXMBaseMarketDetailVC::socket_onReceivedLatestQuotation(const PXMLatestMark
     if (!isPlainDecimalText(quote.a) || !isPlainDecimalText(quote.b)) return;
     symbolModel_->syncAsk(quote.a, quote.b);
     onSymbolAskBidDidChanged();
+    // The chart and the day range take the bid as the page shows it, at the symbol's digits.
+    const std::string bid = symbolModel_->bid.value_or(quote.b);
     if (chartContentView_ && chartHoldsShownHistory()) {
-        chartContentView_->onReceivedLatestQuotation(quote.b, quote.t,
+        chartContentView_->onReceivedLatestQuotation(bid, quote.t,
                                                      symbolModel_->bidRiseType == PXMMarketUtil::kRiseUp ? 1 : 0);
     }
     onReceivedLatestQuotation(quote);
@@ -480,12 +482,12 @@ void PXMBaseMarketDetailVC::socket_onReceivedLatestQuotation(const PXMLatestMark
     if (!symbolDetailNewModel_ || symbolDetailNewModel_->symbolCode != symbolModel_->symbolCode) return;
     auto& day = symbolDetailNewModel_->symbolTradeDetailsDTO;
     if (!day) return;
-    if (PXMMarketUtil::compare(quote.b, day->l) < 0) {
-        day->l = quote.b;
+    if (PXMMarketUtil::compare(bid, day->l) < 0) {
+        day->l = bid;
         onSymbolDetailChanged();
     }
-    if (PXMMarketUtil::compare(quote.b, day->h) > 0) {
-        day->h = quote.b;
+    if (PXMMarketUtil::compare(bid, day->h) > 0) {
+        day->h = bid;
         onSymbolDetailChanged();
     }
 }

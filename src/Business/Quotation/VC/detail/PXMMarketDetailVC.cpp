@@ -242,8 +242,8 @@ bool PXMMarketDetailVC::showsSymbolRefusal() const { return detailRefusal() && !
 void PXMMarketDetailVC::onSymbolInfoChanged() {
     const auto page = weakSuperVC.lock();
     if (const auto* info = symbolInfo()) {
-        if (chartContentView()) chartContentView()->setQuotationDecimalPlaces(info->priceScale);
-        symbolModel()->priceScale = info->priceScale;
+        if (chartContentView()) chartContentView()->setQuotationDecimalPlaces(info->priceScale.value_or(0));
+        symbolModel()->setPriceScale(info->priceScale);
         symbolModel()->tickSize = info->tickSize;
         symbolModel()->tradeOpen = info->tradeOpen;
         if (chartContentView()) chartContentView()->setTradeOpen(info->tradeOpen);

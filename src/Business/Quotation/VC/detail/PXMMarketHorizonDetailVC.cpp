@@ -35,7 +35,7 @@ std::shared_ptr<PXMMarketHorizonDetailVC> PXMMarketHorizonDetailVC::initWithSymb
     auto screen = std::make_shared<PXMMarketHorizonDetailVC>(symbol.symbolCode.value_or(""), symbol.desc.value_or(""));
     screen->symbolModel()->syncSymbol(symbol);
     screen->symbolModel()->yc = symbol.yc;
-    screen->symbolModel()->priceScale = symbol.priceScale;
+    screen->symbolModel()->setPriceScale(symbol.priceScale);
     screen->symbolModel()->tickSize = symbol.tickSize;
     screen->originChartContent_ = chartContent;
     return screen;
@@ -167,5 +167,5 @@ void PXMMarketHorizonDetailVC::onSymbolAskBidDidChanged() { updateHeaderPrices()
 void PXMMarketHorizonDetailVC::updateHeaderPrices() {
     if (!headerView_) return;
     const auto* info = symbolInfo();
-    headerView_->updateSymbolModel(symbolModel(), info ? info->priceScale : symbolModel()->priceScale);
+    headerView_->updateSymbolModel(symbolModel(), (info && info->priceScale ? info->priceScale : symbolModel()->priceScale).value_or(0));
 }

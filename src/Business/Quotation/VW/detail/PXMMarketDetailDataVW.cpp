@@ -90,7 +90,7 @@ PXMMarketDetailDataVW::PriceLine PXMMarketDetailDataVW::priceLine(const PXMSymbo
     }
     const int order = PXMMarketUtil::compare(detail->c, bid);
     line.rise = order < 0 ? PXMMarketUtil::kRiseUp : (order > 0 ? PXMMarketUtil::kRiseDown : PXMMarketUtil::kRiseNone);
-    const auto day = PXMMarketUtil::dayChange(*bid, detail->c, symbol->priceScale);
+    const auto day = PXMMarketUtil::dayChange(*bid, detail->c, symbol->priceScale.value_or(0));
     line.change = daySignedText(day.change);
     line.percent = daySignedText(day.percent);
     return line;

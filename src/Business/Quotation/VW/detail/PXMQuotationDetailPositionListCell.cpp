@@ -65,6 +65,5 @@ void PXMQuotationDetailPositionListCell::setModel(std::shared_ptr<PXMMetaTraderP
 
     profitLabel_->setText(PXMMarketUtil::currencyString(position.profit));
     // An empty or unreadable profit reads as 0: the rise colour.
-    const bool loss = PXMMarketUtil::moneySign(position.profit) < 0;
-    profitLabel_->setTextColor(loss ? theme.decreasePriceColor : theme.increasePriceColor);
+    profitLabel_->setTextColor(PXMMarketUtil::moneyColor(position.profit, theme.increasePriceColor));
 }

@@ -135,7 +135,7 @@ void PXMQuotationStopLossExpandTableViewCell::showProfitRate(const PXMSLTPFigure
     const auto& theme = PXMThemeManager::sharedManager();
     const std::string caption = BundleEx::localized("Genius_Profit_Rate") + ": ";
     if (const auto percent = figures.profitRatePercent(amount)) {
-        rateLabel()->setTextColor(PXMMarketUtil::currencyColor(percent));
+        rateLabel()->setTextColor(PXMMarketUtil::figureColor(percent, theme.titleColor));
         rateLabel()->setText(caption + *percent + "%");
     } else {
         rateLabel()->setTextColor(theme.subtitleColor);

@@ -76,9 +76,8 @@ void PXMSymbolListPositionVWCL::setModel(std::shared_ptr<PXMMetaTraderPositionDT
     sideLabel_->layer()->setBorderColor(sideColor);
     sideLabel_->setBackgroundColor(sideColor.withAlpha(0.1));
     profitLabel_->setText(PXMMarketUtil::currencyString(position.profit));
-    // An empty or unreadable profit reads as 0: the rise colour.
-    const bool loss = PXMMarketUtil::compare(position.profit, "0") < 0 && PXMMarketUtil::compare(position.profit, "") > 0;
-    profitLabel_->setTextColor(loss ? theme.decreasePriceColor : theme.increasePriceColor);
+    // An empty or unreadable profit reads as 0, and so does one that shows as $0.00: the rise colour.
+    profitLabel_->setTextColor(PXMMarketUtil::moneyColor(position.profit, theme.increasePriceColor));
 }
 
 void PXMSymbolListPositionVWCL::p_close(const std::shared_ptr<PXMMetaTraderPositionDTO>& position) {

@@ -41,7 +41,7 @@ std::shared_ptr<PXMLabel> tile() {
 // bid − previous close at the symbol's price decimals.
 std::string priceChange(const PXMSymbolDTO& symbol) {
     return calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, symbol.bid, ValueText(symbol.yc),
-                                              static_cast<int16_t>(symbol.priceScale))
+                                              static_cast<int16_t>(symbol.priceScale.value_or(0)))
         .value_or("0");
 }
 
@@ -141,5 +141,5 @@ void PXMSymbolListStyleLineCL::setSymbolModel(std::shared_ptr<PXMSymbolDTO> symb
     lineView_->setModel(symbolModel_);
     chgLabel_->setText(changeText(symbol));
     chgLabel_->setTextColor(
-        PXMMarketUtil::currencyColor(priceChange(symbol), PXMThemeManager::sharedManager().lightTitleColor));
+        PXMMarketUtil::figureColor(priceChange(symbol), PXMThemeManager::sharedManager().lightTitleColor));
 }

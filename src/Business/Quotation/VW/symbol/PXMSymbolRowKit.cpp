@@ -51,7 +51,7 @@ ui::Color backgroundColorWithColor(const ui::Color& color) {
 ui::Color amplitudeColor(const std::string& amplitude, const ui::Color& defaultColor) {
     std::string number = amplitude;
     if (!number.empty() && number.back() == '%') number.pop_back();
-    return PXMMarketUtil::currencyColor(number, defaultColor);
+    return PXMMarketUtil::figureColor(number, defaultColor);
 }
 
 void flashPrice(const std::shared_ptr<ui::View>& riseOverlay, const std::shared_ptr<ui::View>& fallOverlay,

@@ -33,7 +33,7 @@ ui::Color gradientColorWithColor(const ui::Color& color);
 ui::Color backgroundColorWithColor(const ui::Color& color);
 
 // The colour of a day change in percent ("-0.25%"): by the sign of its
-// number as currencyColor gives it, defaultColor at zero.
+// number as PXMMarketUtil::figureColor gives it, defaultColor at zero.
 ui::Color amplitudeColor(const std::string& amplitude, const ui::Color& defaultColor);
 
 // A bid change shown for half a second: the rise overlay opaque for a rise

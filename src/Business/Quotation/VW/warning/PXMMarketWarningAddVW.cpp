@@ -181,7 +181,7 @@ void PXMMarketWarningAddVW::setModel(const std::shared_ptr<PXMSymbolDTO>& model)
     if (!model) return;
     model_ = model;
     priceEditView_->setStep(model->tickSize);
-    if (const auto decimals = decimalsForSymbol(model->priceScale, model->tickSize)) {
+    if (const auto decimals = decimalsForSymbol(model->priceScale.value_or(0), model->tickSize)) {
         priceEditView_->setDecimalPlaces(*decimals);
     }
     titleL_->setText(model->symbolCode.value_or(""));

@@ -95,8 +95,7 @@ void PXMClosePositionTVCL::setClosePositionModel(
     sideLabel_->setBackgroundColor(side.withAlpha(0.1));
     profitLabel_->setText(PXMMarketUtil::currencyString(deal.u_profit()));
     // The colour tells the deal's own result, before swap; no profit counts as 0.
-    profitLabel_->setTextColor(PXMMarketUtil::moneySign(deal.profit) < 0 ? theme.decreasePriceColor
-                                                                         : theme.increasePriceColor);
+    profitLabel_->setTextColor(PXMMarketUtil::moneyColor(deal.profit, theme.increasePriceColor));
     setNeedsLayout();
 }
 

@@ -127,7 +127,7 @@ std::string PXMPendingEditVW::defaultLevel(bool isTakeProfit) const {
     const std::string reference = isAboveZeroDecimalText(pendingPrice_) ? pendingPrice_ : record.currentPrice;
     return PXMMarketUtil::sltpWithCurrenPrice(reference, PXMMarketUtil::sideWithDirection(record.direction),
                                               record.limitLevel * 3 / 2, record.tickSize, isTakeProfit,
-                                              record.priceScale);
+                                              record.priceScale.value_or(0));
 }
 
 const std::string* PXMPendingEditVW::recordedLevel(bool isTakeProfit) const {
@@ -140,7 +140,7 @@ void PXMPendingEditVW::updateLimitCell(PXMMarketStopLossTVCL& cell, bool isTakeP
     const auto& record = *positionModel_;
     cell.updateAsk(record.currentPrice, record.currentPrice, pendingPrice_,
                    PXMMarketUtil::sideWithDirection(record.direction), isTakeProfit, true, isTakeProfit ? tp() : sl(),
-                   record.u_limitLevelPrice, record.tickSize, static_cast<uint64_t>(record.priceScale), record.volume,
+                   record.u_limitLevelPrice, record.tickSize, static_cast<uint64_t>(record.priceScale.value_or(0)), record.volume,
                    record.contractSize, isTakeProfit ? record.profitBidExchangeRate : record.profitAskExchangeRate,
                    margin());
 }
@@ -149,7 +149,7 @@ void PXMPendingEditVW::p_updatePendingCell() {
     if (!pendingPriceCell_ || !positionModel_) return;
     const auto& record = *positionModel_;
     pendingPriceCell_->updateLatest(record.currentPrice, record.type, pendingPrice_, record.tickSize,
-                                    record.u_limitLevelPrice, static_cast<uint64_t>(record.priceScale));
+                                    record.u_limitLevelPrice, static_cast<uint64_t>(record.priceScale.value_or(0)));
 }
 
 void PXMPendingEditVW::updatePriceCell() {

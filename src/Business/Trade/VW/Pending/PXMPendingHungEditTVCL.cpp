@@ -64,7 +64,7 @@ void PXMPendingHungEditTVCL::updateLatest(const std::string& latest, const std::
                                           const std::string& rangeLevel, uint64_t decimalPlace) {
     const Range range = allowedRange(latest, type, rangeLevel);
     infoLabel_->setText(BundleEx::localized("Common_Price") + range.sign +
-                        tradeDecimalAtScale(range.bound, static_cast<int64_t>(decimalPlace)));
+                        decimalPaddedToScale(range.bound, static_cast<int64_t>(decimalPlace)));
     // A price being typed stays as the user left it.
     if (!limitView_->textField()->isEditing()) limitView_->updateTextFiled(defaultValue);
     limitView_->updateDefault(range.bound, step, decimalPlace, range.minValue, range.maxValue);

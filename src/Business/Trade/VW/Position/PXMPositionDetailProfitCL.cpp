@@ -104,7 +104,6 @@ void PXMPositionDetailProfitCL::showAmounts(const std::string& beforeSwap, const
     swapView_->titleLabel()->setText(PXMMarketUtil::currencyString(swap));
     commissionView_->titleLabel()->setText(PXMMarketUtil::currencyString(commission));
     profitLabel_->setText(PXMMarketUtil::currencyString(total));
-    // As shown: only a gain of a cent or more takes the rise colour.
-    const bool gain = PXMMarketUtil::moneySign(total) > 0;
-    profitLabel_->setTextColor(gain ? theme.increasePriceColor : theme.decreasePriceColor);
+    // As shown, as on the Trade rows: only a loss of a cent or more takes the fall colour.
+    profitLabel_->setTextColor(PXMMarketUtil::moneyColor(total, theme.increasePriceColor));
 }

@@ -233,8 +233,7 @@ void PXMPositionListTVCL::renderProfit() {
     profitPercentLabel_->setText(profitPercentText(record.profit, record.margin));
     // An empty or unreadable profit counts as 0, in the rise colour, and so
     // does one that shows as $0.00.
-    const ui::Color profit = PXMMarketUtil::moneySign(record.profitAmount()) < 0 ? theme.decreasePriceColor
-                                                                                 : theme.increasePriceColor;
+    const ui::Color profit = PXMMarketUtil::moneyColor(record.profitAmount(), theme.increasePriceColor);
     profitLabel_->setTextColor(profit);
     profitPercentLabel_->setTextColor(profit);
 }

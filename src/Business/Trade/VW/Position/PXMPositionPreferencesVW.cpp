@@ -70,7 +70,7 @@ std::string PXMPositionPreferencesVW::defaultLevel(bool isTakeProfit) const {
     const auto& record = *positionModel_;
     return PXMMarketUtil::sltpWithCurrenPrice(record.currentPrice, PXMMarketUtil::sideWithDirection(record.direction),
                                               record.limitLevel * 3 / 2, record.tickSize, isTakeProfit,
-                                              record.priceScale);
+                                              record.priceScale.value_or(0));
 }
 
 const std::string* PXMPositionPreferencesVW::recordedLevel(bool isTakeProfit) const {
@@ -86,7 +86,7 @@ void PXMPositionPreferencesVW::updateLimitCell(PXMMarketStopLossTVCL& cell, bool
     cell.updateAsk(buy ? record.openPrice : record.currentPrice, buy ? record.currentPrice : record.openPrice,
                    std::string(), PXMMarketUtil::sideWithDirection(record.direction), isTakeProfit, false,
                    isTakeProfit ? tp() : sl(), record.u_limitLevelPrice, record.tickSize,
-                   static_cast<uint64_t>(std::max<int64_t>(0, record.priceScale)), record.volume, record.contractSize,
+                   static_cast<uint64_t>(std::max<int64_t>(0, record.priceScale.value_or(0))), record.volume, record.contractSize,
                    isTakeProfit ? record.profitBidExchangeRate : record.profitAskExchangeRate, record.margin);
 }
 

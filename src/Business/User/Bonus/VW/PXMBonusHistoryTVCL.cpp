@@ -74,7 +74,7 @@ void PXMBonusHistoryTVCL::setModel(const std::shared_ptr<const PXMUserBonusRecor
     sourceL_->setText(model->type.value_or(""));
     const std::string money = model->money.value_or("");
     amountL_->setText(PXMMarketUtil::currencyString(money));
-    amountL_->setTextColor(PXMMarketUtil::moneySign(money) < 0 ? theme.decreasePriceColor : theme.increasePriceColor);
+    amountL_->setTextColor(PXMMarketUtil::moneyColor(money, theme.increasePriceColor));
     expireL_->setText(BundleEx::localized("Bonus_Expire_Date") + " " +
                       bonusTimeText(model->expireTime, "yyyy-MM-dd HH:mm:ss"));
     const std::string surplus = model->surplus.value_or("0");

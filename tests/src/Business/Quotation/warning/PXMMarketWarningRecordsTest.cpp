@@ -115,7 +115,7 @@ TEST(PXMMarketWarningAllDTOTest, MakesItsAlertsOnceAndKeepsWhatAScreenWritesBack
     EXPECT_EQ(symbol->ask, "2034.86");
     EXPECT_EQ(symbol->bid, "2034.56");
     EXPECT_EQ(symbol->tickSize, "0.01");
-    EXPECT_EQ(symbol->priceScale, 0);
+    EXPECT_FALSE(symbol->priceScale.has_value()) << "an alert group tells no digits: they are not known, not 0";
 
     PXMMarketWarningAllDTO empty;
     EXPECT_TRUE(empty.u_marketAlarmList().empty());

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -28,7 +29,7 @@ TEST(PXMTradeDecimalTextTest, LevelsGetTheSymbolsDigitsBackAndLoseNone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.scale));
-        EXPECT_EQ(tradePriceAtScale(c.text, c.scale), c.shown);
+        EXPECT_EQ(pricePaddedToScale(c.text, c.scale), c.shown);
     }
 }
 
@@ -48,8 +49,35 @@ TEST(PXMTradeDecimalTextTest, FiguresOfEitherSignGetTheSymbolsDigits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.scale));
-        EXPECT_EQ(tradeDecimalAtScale(c.text, c.scale), c.shown);
+        EXPECT_EQ(decimalPaddedToScale(c.text, c.scale), c.shown);
     }
+}
+
+// A feed's price reads exactly at the symbol's digits: rounded when written
+// past them, padded when written short, 0 digits included; digits not known
+// leave it as it came.
+TEST(PXMTradeDecimalTextTest, QuotedFiguresAreWrittenExactlyAtTheDigits) {
+    struct Case {
+        const char* text;
+        std::optional<int64_t> digits;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1.0845999999999999999", 5, "1.08460"}, {"1.0946", 5, "1.09460"},   {"33464.987654", 0, "33465"},
+        {"33464.5", 0, "33465"},                  {"33464", 0, "33464"},      {"193.6", 2, "193.60"},
+        {"-0.000081", 5, "-0.00008"},              {"-6.4", 2, "-6.40"},       {"1.0946", std::nullopt, "1.0946"},
+        {"", 5, ""},                              {"soon", 5, "soon"},        {"1.0946", 1000000, "1.0946"},
+        {"1.0946", -1, "1.0946"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + (c.digits ? std::to_string(*c.digits) : "unknown"));
+        EXPECT_EQ(quotedAtDigits(c.text, c.digits), c.shown);
+    }
+    EXPECT_EQ(digitsOfTickSize("0.001"), 3);
+    EXPECT_EQ(digitsOfTickSize("1"), 0);
+    EXPECT_EQ(digitsOfTickSize("0.50"), 2);
+    EXPECT_EQ(digitsOfTickSize(""), std::nullopt);
+    EXPECT_EQ(digitsOfTickSize("0"), std::nullopt);
 }
 
 // A broker that drops the zeros of a level typed as 1.26000 must not make

@@ -73,8 +73,10 @@ TEST_F(PXMTradingProfitLossAlertTest, ShowsTheSignedResultInTheColourOfItsDirect
         const char* amount;
         bool gain;
     };
+    // An amount that shows as $0.00 is told as no loss, whichever side of zero it lies.
     for (const Case& test : {Case{"12.5", "+$12.50", true}, Case{"-3", "-$3.00", false},
-                             Case{"1234.567", "+$1,234.57", true}}) {
+                             Case{"1234.567", "+$1,234.57", true}, Case{"-0.004", "+$0.00", true},
+                             Case{"0", "+$0.00", true}, Case{"-0.006", "-$0.01", false}}) {
         SCOPED_TRACE(test.profit);
         demoOnly(false);
         const auto alert = show(test.profit);
@@ -183,7 +185,8 @@ TEST_F(PXMTradingProfitLossAlertTest, TheCardShowsRoundedCorners) {
         const char* profit;
         ui::Color gradientTop;
     };
-    for (const Case& test : {Case{"12.5", *ui::Color::fromHex("FFF9D9")}, Case{"-3", *ui::Color::fromHex("FADFDA")}}) {
+    for (const Case& test : {Case{"12.5", *ui::Color::fromHex("FFF9D9")}, Case{"-3", *ui::Color::fromHex("FADFDA")},
+                             Case{"-0.004", *ui::Color::fromHex("FFF9D9")}}) {
         SCOPED_TRACE(test.profit);
         demoOnly(false);
         const auto alert = show(test.profit);

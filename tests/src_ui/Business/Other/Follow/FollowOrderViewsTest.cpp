@@ -125,6 +125,48 @@ TEST_F(FollowOrderViewsTest, ALatestOrderRowShowsItsFiguresWithTheProfitColoured
     }
 }
 
+// An order's prices and levels read at its symbol's digits, as its tick size
+// tells them, on the row and on the detail's head, and so do the quotes
+// that move them; without a tick size they stay as sent.
+TEST_F(FollowOrderViewsTest, AnOrdersPricesReadAtItsSymbolsDigits) {
+    struct Case {
+        Json fields;
+        const char* quote;
+        const char* open;
+        const char* current;
+        const char* quoted;
+        const char* sl;
+    };
+    const Case cases[] = {
+        {{{"symbol", "AAPL"}, {"tickSize", "0.01"}, {"openPrice", "193.6"}, {"bidPrice", "193.5"},
+          {"askPrice", "193.62"}, {"sl", "190.5"}},
+         "193.7", "193.60", "193.50", "193.70", "190.50"},
+        {{{"symbol", "XAGUSD"}, {"tickSize", "0.001"}, {"openPrice", "23.13"}, {"bidPrice", "23.108"},
+          {"askPrice", "23.131"}, {"sl", "23"}},
+         "23.1", "23.130", "23.108", "23.100", "23.000"},
+        {{{"symbol", "JPN225"}, {"tickSize", "1"}, {"openPrice", "33400"}, {"bidPrice", "33464.987654"},
+          {"askPrice", "33472"}},
+         "33470.6", "33400", "33465", "33471", "--"},
+        {{{"symbol", "EURUSD"}, {"openPrice", "1.1"}, {"bidPrice", "1.1"}}, "1.10006", "1.1", "1.1", "1.10006", "--"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.dump());
+        const auto model = orderRecord(c.fields);
+        const auto cell = row<PXMMasterDealCL>(model);
+        const auto head = header(orderRecord(c.fields));
+        EXPECT_EQ(cell->panel()->valueLabel(0)->text(), c.open);
+        EXPECT_EQ(cell->panel()->valueLabel(1)->text(), c.current);
+        EXPECT_EQ(cell->panel()->valueLabel(4)->text(), c.sl);
+        EXPECT_EQ(head->currentPriceL()->text(), c.current);
+        const std::string symbol = c.fields["symbol"].get<std::string>();
+        cell->socket_onReceivedLatestQuotation(orderQuote(symbol.c_str(), c.quote, c.quote));
+        head->socket_onReceivedLatestQuotation(orderQuote(symbol.c_str(), c.quote, c.quote));
+        EXPECT_EQ(cell->panel()->valueLabel(1)->text(), c.quoted);
+        EXPECT_EQ(head->currentPriceL()->text(), c.quoted);
+        cell->removeFromSuperview();
+    }
+}
+
 // A quote of the row's symbol moves its current price and profit; one of
 // another symbol, or any quote once the order is closed in full, moves nothing.
 TEST_F(FollowOrderViewsTest, OnlyQuotesOfItsSymbolMoveALatestOrderRow) {
@@ -179,13 +221,13 @@ TEST_F(FollowOrderViewsTest, APastOrderRowShowsItsClosedProfitTimesAndBonus) {
 }
 
 // The detail's head: an open order's amount and current price follow its
-// symbol's quotes; a closed one keeps its closed profit, coloured by sign;
-// 0 shows in the fall colour.
+// symbol's quotes; a closed one keeps its closed profit, coloured by the
+// sign it shows: $0.00, however it was reached, is no loss.
 TEST_F(FollowOrderViewsTest, TheDetailHeadFollowsQuotesAndColoursTheAmountBySign) {
     const auto& theme = PXMThemeManager::sharedManager();
     const auto open = header(orderRecord({{"direction", "SELL"}, {"askPrice", "1.1"}}));
     EXPECT_EQ(open->amountL()->text(), "$0.00");
-    EXPECT_EQ(open->amountL()->textColor(), theme.decreasePriceColor) << "0 is in the fall colour";
+    EXPECT_EQ(open->amountL()->textColor(), theme.increasePriceColor) << "$0.00 is no loss";
     EXPECT_EQ(open->lotsL()->text(), "Sell 0.2 Lots");
     EXPECT_EQ(open->recentProfitRateL()->text(), "Weekly profit 12.5%");
     open->socket_onReceivedLatestQuotation(orderQuote("EURUSD", "1.0995", "1.0993"));
@@ -200,6 +242,11 @@ TEST_F(FollowOrderViewsTest, TheDetailHeadFollowsQuotesAndColoursTheAmountBySign
     EXPECT_EQ(closed->amountL()->textColor(), theme.decreasePriceColor);
     closed->socket_onReceivedLatestQuotation(orderQuote("EURUSD", "1.2", "1.2"));
     EXPECT_EQ(closed->amountL()->text(), "-$6.25") << "a closed order keeps its closed profit";
+    for (const char* nothing : {"-0.004", "0.004"}) {
+        const auto even = header(orderRecord({{"alreadyCloseAll", true}, {"totalCloseProfit", nothing}}));
+        EXPECT_EQ(even->amountL()->text(), "$0.00") << nothing;
+        EXPECT_EQ(even->amountL()->textColor(), theme.increasePriceColor) << nothing;
+    }
 }
 
 }  // namespace

@@ -234,6 +234,12 @@ TEST_F(MasterPerformanceViewsTest, TheStatisticsShowTheRecordAndKeepItOnNil) {
     EXPECT_EQ(view->tradeCycleView()->valueLabel()->text(), "2:5 s");
     EXPECT_EQ(view->currentFollowersCountView()->valueLabel()->text(), "12 people");
     EXPECT_EQ(view->tradePreferenceView()->valueLabel()->text(), "--");
+    const auto& theme = PXMThemeManager::sharedManager();
+    EXPECT_EQ(view->profitAmountView()->valueLabel()->textColor(), theme.decreasePriceColor);
+    info->totalProfit = "-0.004";
+    view->setInfoModel(info);
+    EXPECT_EQ(view->profitAmountView()->valueLabel()->text(), "$0.00");
+    EXPECT_EQ(view->profitAmountView()->valueLabel()->textColor(), theme.increasePriceColor) << "$0.00 is no loss";
     view->setInfoModel(nullptr);
     EXPECT_EQ(view->winRateLabel()->text(), "Win rate 75.00%");
 }

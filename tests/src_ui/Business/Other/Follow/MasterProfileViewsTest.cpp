@@ -152,6 +152,9 @@ TEST_F(MasterProfileViewsTest, TheCardShowsTheWinRateBarAndSignedFiguresInTheirC
                   "-1.5%", true, "Win rate 50.00%", 139.5},
              Case{{{"lastProfitPercent", "0"}, {"profitCount", 0}, {"lossCount", 0}}, "0%", false, "Win rate 0.00%",
                   139.5},
+             // A profit that shows as $0.00 is no loss.
+             Case{{{"lastProfitPercent", "0"}, {"totalProfit", "-0.004"}, {"profitCount", 1}, {"lossCount", 1}}, "0%",
+                  false, "Win rate 50.00%", 139.5},
              Case{{{"profitCount", 3}, {"lossCount", 1}}, "+12.5%", false, "Win rate 75.00%", 209.25},
              Case{{{"profitCount", 5}, {"lossCount", 0}}, "+12.5%", false, "Win rate 100.00%", 279},
          }) {

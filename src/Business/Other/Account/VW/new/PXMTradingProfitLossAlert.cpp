@@ -108,8 +108,9 @@ PXMTradingProfitLossAlert::~PXMTradingProfitLossAlert() = default;
 
 void PXMTradingProfitLossAlert::setupViews() {
     PXMBaseAlertSTVW::setupViews();
-    const Decimal profit = decimalOrZero(position_->profit);
-    profit_ = !profit.isZero() && !profit.isNegative();
+    // The profit as its amount shows it, as on the Trade rows: only a loss of
+    // a cent or more is a loss; "$0.00" is never told as one.
+    profit_ = PXMMarketUtil::moneySign(position_->profit) >= 0;
     demoOnly_ = PXMMetaTraderACTManager::shardManager().status() == PXMMetaTraderACTManager::kStatusDemoOnly;
     p_setupViews();
 }
@@ -307,19 +308,18 @@ void PXMTradingProfitLossAlert::setupButtons() {
 
 void PXMTradingProfitLossAlert::layoutSubviews() {
     PXMBaseAlertSTVW::layoutSubviews();
-    const bool gain = !decimalOrZero(position_->profit).isNegative();
     if (gradientLayer_) gradientLayer_->removeFromSuperlayer();
     gradientLayer_ = createViewGradientLayerWithFrame(*container_, container_->bounds(), PXMGradientStyle::topToBottom,
-                                                      hex(gain ? "FFF9D9" : "FADFDA"),
-                                                      hex(gain ? "FFFCEC" : "FFFFFF"));
+                                                      hex(profit_ ? "FFF9D9" : "FADFDA"),
+                                                      hex(profit_ ? "FFFCEC" : "FFFFFF"));
     gradientLayer_->setCornerRadius(kCardCornerRadius);
     zt_addRoundedCorners(*topGradientView_, ui::Layer::minXMaxYCorner | ui::Layer::maxXMaxYCorner,
                          {kBadgeCornerRadius, kBadgeCornerRadius}, topGradientView_->bounds());
     if (topLabelGradientLayer_) topLabelGradientLayer_->removeFromSuperlayer();
     topLabelGradientLayer_ = createViewGradientLayerWithFrame(*topGradientView_, topGradientView_->bounds(),
                                                               PXMGradientStyle::leftToRight,
-                                                              hex(gain ? "FFF3C4" : "FFD4CD"),
-                                                              hex(gain ? "FFE391" : "FFB2A7"));
+                                                              hex(profit_ ? "FFF3C4" : "FFD4CD"),
+                                                              hex(profit_ ? "FFE391" : "FFB2A7"));
 }
 
 void PXMTradingProfitLossAlert::p_onCheckAction() {

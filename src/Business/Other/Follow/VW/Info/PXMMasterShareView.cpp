@@ -180,11 +180,11 @@ double PXMMasterShareView::addFigures(double top) {
     // A loss is a loss: the figures take the fall colour below zero, not the rise colour.
     rateRow_ = shareFigureRow(
         rateTitle(BundleEx::localized("Home_Genius_Profit_Week")), model_->signedRateText(),
-        PXMMarketUtil::currencyColor(model_->lastProfitPercent, PXMThemeManager::sharedManager().increasePriceColor));
+        PXMMarketUtil::figureColor(model_->lastProfitPercent, PXMThemeManager::sharedManager().increasePriceColor));
     rateRow_->setFrame(ui::Rect{kShareSide, top + 25, rowWidth, kShareRowHeight});
     profitRow_ = shareFigureRow(
         BundleEx::localized("Genius_Profit_Amount"), PXMMarketUtil::currencyString(model_->totalProfit),
-        PXMMarketUtil::currencyColor(model_->totalProfit, PXMThemeManager::sharedManager().increasePriceColor));
+        PXMMarketUtil::moneyColor(model_->totalProfit, PXMThemeManager::sharedManager().increasePriceColor));
     profitRow_->setFrame(ui::Rect{kShareSide, rateRow_->frame().maxY() + 30, rowWidth, kShareRowHeight});
     addSubview(rateRow_);
     addSubview(profitRow_);

@@ -139,10 +139,10 @@ void PXMMasterPerformanceTradingDataView::setInfoModel(std::shared_ptr<PXMMaster
     // Losses show as losses: the figures take their sign's colour.
     profitRateView_->valueLabel()->setText(info.rateText());
     profitRateView_->valueLabel()->setTextColor(
-        PXMMarketUtil::currencyColor(info.lastProfitPercent, theme.increasePriceColor));
+        PXMMarketUtil::figureColor(info.lastProfitPercent, theme.increasePriceColor));
     profitAmountView_->valueLabel()->setText(PXMMarketUtil::currencyString(info.totalProfit));
     profitAmountView_->valueLabel()->setTextColor(
-        PXMMarketUtil::currencyColor(info.totalProfit, theme.increasePriceColor));
+        PXMMarketUtil::moneyColor(info.totalProfit, theme.increasePriceColor));
     const ui::Font countFont = ui::Font::system(13);
     winCountLabel_->setAttributedText(tradingDataLine(BundleEx::localized("Genius_Profitable_Trades"),
                                                       std::to_string(info.shownProfitCount()), countFont,

@@ -170,7 +170,7 @@ void PXMMasterPerformanceTradingRateDataView::showFigure() {
     const bool decimal = figure && isPlainDecimalText(*figure);
     amountLabel_->setText(!decimal ? std::string() : (isProfitRateMode() ? *figure + "%" : *figure));
     // A loss reads as a loss.
-    amountLabel_->setTextColor(PXMMarketUtil::currencyColor(figure, theme.increasePriceColor));
+    amountLabel_->setTextColor(PXMMarketUtil::figureColor(figure, theme.increasePriceColor));
 }
 
 void PXMMasterPerformanceTradingRateDataView::setModels(std::vector<PXMMasterDailyTradeDataModel> models) {

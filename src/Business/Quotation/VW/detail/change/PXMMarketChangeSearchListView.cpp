@@ -257,9 +257,9 @@ void PXMMarketChangeSearchListView::pricesArrived(const PXMResponseResult& resul
             const auto price = std::find_if(prices.begin(), prices.end(),
                                             [&](const auto& each) { return each->symbolCode == symbol.symbolCode; });
             if (price == prices.end()) continue;
+            symbol.priceScale = (*price)->priceScale;
             symbol.syncAsk((*price)->ask, (*price)->bid, (*price)->tradeOpen);
             symbol.yc = (*price)->yc;
-            symbol.priceScale = (*price)->priceScale;
         }
     }
     symbolTableView_->reloadData();

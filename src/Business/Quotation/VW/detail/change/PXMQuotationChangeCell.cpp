@@ -93,7 +93,7 @@ void PXMQuotationChangeCell::setModel(std::shared_ptr<PXMSymbolDTO> model) {
     chgLabel_->setText(change);
     // The colour reads the number in front of the "%" sign.
     const std::string percent = change.ends_with('%') ? change.substr(0, change.size() - 1) : change;
-    chgLabel_->setTextColor(PXMMarketUtil::currencyColor(percent, theme.titleColor));
+    chgLabel_->setTextColor(PXMMarketUtil::figureColor(percent, theme.titleColor));
 }
 
 void PXMQuotationChangeCell::setSelectFlag(bool selectFlag) {

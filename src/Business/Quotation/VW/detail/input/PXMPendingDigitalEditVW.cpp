@@ -144,10 +144,10 @@ void PXMPendingDigitalEditVW::p_recalcuteMinAndMax() {
     }
     // At the symbol's digits, as the step buttons write them into the field.
     const auto places = static_cast<int64_t>(decimalPlaces_);
-    minValue_ = tradeDecimalAtScale(
+    minValue_ = decimalPaddedToScale(
         calculateTwoPriceOperationWithType(PXMPriceOperationType::Subtract, latestPrice_, rangeLevel_).value_or(""),
         places);
-    maxValue_ = tradeDecimalAtScale(
+    maxValue_ = decimalPaddedToScale(
         calculateTwoPriceOperationWithType(PXMPriceOperationType::Add, latestPrice_, rangeLevel_).value_or(""), places);
     infoLabel_->setText(BundleEx::localized("Common_Price") + "(<=" + minValue_ + " " + BundleEx::localized("or") +
                         " >=" + maxValue_ + ")");
