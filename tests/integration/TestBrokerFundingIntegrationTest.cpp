@@ -43,18 +43,18 @@ protected:
     }
 };
 
-constexpr const char* kFirst = TestBrokerDepositOffer::kFirstDepositUserId;
+constexpr const char* kFundingFirstUser = TestBrokerDepositOffer::kFirstDepositUserId;
 
 TEST_F(TestBrokerFundingIntegrationTest, ADepositOrderIsShownToItsOwnUserOnly) {
     signIn(TestBrokerUsers::kSampleUserId);
     const std::vector<std::string> sampleBefore = historyNumbers();
     ASSERT_FALSE(sampleBefore.empty());
 
-    const std::string orderNo = deposit(kFirst, TestBrokerDeposit::kCardChannel, "100");
+    const std::string orderNo = deposit(kFundingFirstUser, TestBrokerDeposit::kCardChannel, "100");
     EXPECT_EQ(historyNumbers(), sampleBefore) << "the other user's order is not the sample user's";
     EXPECT_NE(call("GET", "/pay/order/orderDetail", {{"orderNo", orderNo}}).code, 200);
 
-    signIn(kFirst);
+    signIn(kFundingFirstUser);
     EXPECT_EQ(historyNumbers(), std::vector<std::string>{orderNo}) << "none of the sample user's";
     EXPECT_NE(call("GET", "/pay/order/orderDetail", {{"orderNo", sampleBefore.front()}}).code, 200);
     const Json own = call("GET", "/pay/order/orderDetail", {{"orderNo", orderNo}}).data;
@@ -75,9 +75,9 @@ TEST_F(TestBrokerFundingIntegrationTest, ACompletedDepositCreditsWhatTheOfferPro
         std::vector<std::string> flows;
     };
     const Case cases[] = {
-        {"card, first tier", kFirst, TestBrokerDeposit::kCardChannel, "100", "105", "10", {"100", "5"}},
-        {"card, below the first tier", kFirst, TestBrokerDeposit::kCardChannel, "80", "84", "0", {"80", "4"}},
-        {"USDT", kFirst, TestBrokerDeposit::kCryptoChannel, "500", "535", "65", {"500", "35"}},
+        {"card, first tier", kFundingFirstUser, TestBrokerDeposit::kCardChannel, "100", "105", "10", {"100", "5"}},
+        {"card, below the first tier", kFundingFirstUser, TestBrokerDeposit::kCardChannel, "80", "84", "0", {"80", "4"}},
+        {"USDT", kFundingFirstUser, TestBrokerDeposit::kCryptoChannel, "500", "535", "65", {"500", "35"}},
         {"limited offer, capped", TestBrokerDepositOffer::kLimitedOfferUserId, TestBrokerDeposit::kCardChannel, "1000",
          "1050", "30", {"1000", "50"}},
     };
@@ -94,10 +94,10 @@ TEST_F(TestBrokerFundingIntegrationTest, ACompletedDepositCreditsWhatTheOfferPro
     }
     // A second deposit is no first deposit: its amount and nothing more.
     broker().reset();
-    deposit(kFirst, TestBrokerDeposit::kCardChannel, "100");
-    deposit(kFirst, TestBrokerDeposit::kCardChannel, "100");
-    EXPECT_EQ(liveOf(kFirst).balance, "205");
-    EXPECT_EQ(liveOf(kFirst).cashBonus, "10");
+    deposit(kFundingFirstUser, TestBrokerDeposit::kCardChannel, "100");
+    deposit(kFundingFirstUser, TestBrokerDeposit::kCardChannel, "100");
+    EXPECT_EQ(liveOf(kFundingFirstUser).balance, "205");
+    EXPECT_EQ(liveOf(kFundingFirstUser).cashBonus, "10");
 }
 
 // The sample user's live account: balance 1,000, credit 50, cash bonus 25,
@@ -119,9 +119,9 @@ TEST_F(TestBrokerFundingIntegrationTest, AWithdrawalTakesWhatIsAvailableAndHolds
 
 // $100 deposited by card: 105 with the cashback, 10 of it cash bonus.
 TEST_F(TestBrokerFundingIntegrationTest, AllThatIsAvailableIsWithdrawnOnce) {
-    deposit(kFirst, TestBrokerDeposit::kCardChannel, "100");
-    signIn(kFirst);
-    const std::string live = liveOf(kFirst).accountId;
+    deposit(kFundingFirstUser, TestBrokerDeposit::kCardChannel, "100");
+    signIn(kFundingFirstUser);
+    const std::string live = liveOf(kFundingFirstUser).accountId;
     EXPECT_EQ(withdraw(live, "95").code, 200);
     EXPECT_EQ(withdraw(live, "95").code, 400);
     EXPECT_EQ(withdraw(live, "10").code, 400) << "the cash bonus stays";

@@ -40,8 +40,8 @@ protected:
     static Amount valueOf(const Json& text) { return Amount::orZero(text.get<std::string>()); }
 };
 
-constexpr const char* kLive = "L-10001";
-const std::string kDemo = std::string("D-") + TestBrokerTrading::kDemoOnlyUserId;
+constexpr const char* kBooksLive = "L-10001";
+const std::string kBooksDemo = std::string("D-") + TestBrokerTrading::kDemoOnlyUserId;
 
 // EURUSD opens at ask 1.08468 / bid 1.08456: a buy waits on the ask, a sell
 // on the bid; each order first sees a quote one step short of its price,
@@ -73,26 +73,26 @@ TEST_F(TestBrokerOrderBooksIntegrationTest, APendingOrderOpensAtItsPriceWhenTheM
         broker().marketFeed().setHeld(true);
         signIn(TestBrokerTrading::kDemoOnlyUserId);
         ASSERT_EQ(call("POST", "/trade/pending/add",
-                       {{"accountId", kDemo}, {"symbol", "EURUSD"}, {"direction", c.direction}, {"volume", c.lots},
+                       {{"accountId", kBooksDemo}, {"symbol", "EURUSD"}, {"direction", c.direction}, {"volume", c.lots},
                         {"pendingPrice", c.price}})
                       .code,
                   200);
-        const Json pending = list("/trade/query/pendingRealtime/list", kDemo);
+        const Json pending = list("/trade/query/pendingRealtime/list", kBooksDemo);
         ASSERT_EQ(pending.size(), 1u);
         EXPECT_EQ(pending[0]["type"], c.type);
         const int64_t orderId = pending[0]["orderId"];
 
         broker().marketFeed().publishQuote("EURUSD", c.shortOf.ask, c.shortOf.bid);
-        EXPECT_EQ(list("/trade/query/pendingRealtime/list", kDemo).size(), 1u) << "not reached yet";
-        EXPECT_TRUE(list("/trade/query/holdPositionRealtime/list", kDemo).empty());
+        EXPECT_EQ(list("/trade/query/pendingRealtime/list", kBooksDemo).size(), 1u) << "not reached yet";
+        EXPECT_TRUE(list("/trade/query/holdPositionRealtime/list", kBooksDemo).empty());
 
         broker().marketFeed().publishQuote("EURUSD", c.at.ask, c.at.bid);
-        EXPECT_TRUE(list("/trade/query/pendingRealtime/list", kDemo).empty());
-        const Json positions = list("/trade/query/holdPositionRealtime/list", kDemo);
+        EXPECT_TRUE(list("/trade/query/pendingRealtime/list", kBooksDemo).empty());
+        const Json positions = list("/trade/query/holdPositionRealtime/list", kBooksDemo);
         ASSERT_EQ(positions.size(), c.opens ? 1u : 0u);
         if (!c.opens) continue;
         EXPECT_EQ(positions[0]["orderId"], orderId);
-        EXPECT_EQ(positions[0]["openPrice"], c.price);
+        EXPECT_EQ(valueOf(positions[0]["openPrice"]), Amount::orZero(c.price)) << positions[0]["openPrice"];
         EXPECT_EQ(positions[0]["direction"], c.direction);
         EXPECT_EQ(positions[0]["volume"], c.lots);
     }
@@ -100,25 +100,25 @@ TEST_F(TestBrokerOrderBooksIntegrationTest, APendingOrderOpensAtItsPriceWhenTheM
 
 TEST_F(TestBrokerOrderBooksIntegrationTest, AnOrderTakesAtMostTheLotCapOfTheSymbolsInformation) {
     signIn(TestBrokerTrading::kDemoOnlyUserId);
-    ASSERT_EQ(call("PUT", "/trade/account/leverage", {{"accountId", kDemo}, {"leverage", "500"}}).code, 200);
-    book(kDemo).balance = "1000000";
-    const Json info = call("GET", "/trade/symbol/info", {{"accountId", kDemo}, {"symbolCode", "GBPJPY"}}).data;
+    ASSERT_EQ(call("PUT", "/trade/account/leverage", {{"accountId", kBooksDemo}, {"leverage", "500"}}).code, 200);
+    book(kBooksDemo).balance = "1000000";
+    const Json info = call("GET", "/trade/symbol/info", {{"accountId", kBooksDemo}, {"symbolCode", "GBPJPY"}}).data;
     const std::string cap = info["maxVolume"];
     const std::string over = (Amount::orZero(cap) + Amount::orZero(info["volumeSize"].get<std::string>())).text();
-    EXPECT_EQ(open(kDemo, "GBPJPY", "SELL", over.c_str()).code, 400);
-    EXPECT_TRUE(book(kDemo).positions.empty());
-    EXPECT_EQ(open(kDemo, "GBPJPY", "SELL", cap.c_str()).code, 200);
+    EXPECT_EQ(open(kBooksDemo, "GBPJPY", "SELL", over.c_str()).code, 400);
+    EXPECT_TRUE(book(kBooksDemo).positions.empty());
+    EXPECT_EQ(open(kBooksDemo, "GBPJPY", "SELL", cap.c_str()).code, 200);
 }
 
 // The demo account holds 10,000 dollars at 1:100. Five EURUSD lots hold
 // 5,423.40 and a lot of gold 2,034.86; the euro then falls.
 TEST_F(TestBrokerOrderBooksIntegrationTest, BelowTheStopOutLevelTheLargestLossIsClosedUntilTheLevelHolds) {
     signIn(TestBrokerTrading::kDemoOnlyUserId);
-    ASSERT_EQ(open(kDemo, "EURUSD", "BUY", "5").code, 200);
-    ASSERT_EQ(open(kDemo, "XAUUSD", "BUY", "1").code, 200);
-    const auto level = [&] { return valueOf(capital(kDemo)["marginLevel"]); };
+    ASSERT_EQ(open(kBooksDemo, "EURUSD", "BUY", "5").code, 200);
+    ASSERT_EQ(open(kBooksDemo, "XAUUSD", "BUY", "1").code, 200);
+    const auto level = [&] { return valueOf(capital(kBooksDemo)["marginLevel"]); };
     const auto stopOuts = [&] {
-        const auto& deals = book(kDemo).deals;
+        const auto& deals = book(kBooksDemo).deals;
         return std::count_if(deals.begin(), deals.end(), [](const auto& deal) { return deal.closeType == "STOP_OUT"; });
     };
 
@@ -126,29 +126,29 @@ TEST_F(TestBrokerOrderBooksIntegrationTest, BelowTheStopOutLevelTheLargestLossIs
     broker().marketFeed().publishQuote("EURUSD", "1.07668", "1.07656");
     ASSERT_LT(level(), Amount::orZero("100"));
     ASSERT_GT(level(), Amount::orZero("50"));
-    EXPECT_TRUE(book(kDemo).marginCalled);
+    EXPECT_TRUE(book(kBooksDemo).marginCalled);
     EXPECT_EQ(stopOuts(), 0);
 
     // 7,000 dollars down: the euro, the largest loss, is closed, and gold stands.
-    const std::string balanceBefore = book(kDemo).balance;
+    const std::string balanceBefore = book(kBooksDemo).balance;
     broker().marketFeed().publishQuote("EURUSD", "1.07068", "1.07056");
     EXPECT_EQ(stopOuts(), 1);
-    ASSERT_EQ(book(kDemo).positions.size(), 1u);
-    EXPECT_EQ(book(kDemo).positions[0].symbol, "XAUUSD");
+    ASSERT_EQ(book(kBooksDemo).positions.size(), 1u);
+    EXPECT_EQ(book(kBooksDemo).positions[0].symbol, "XAUUSD");
     EXPECT_FALSE(level() < Amount::orZero("50")) << level().text();
-    const TestBrokerTrading::Deal& deal = book(kDemo).deals.back();
+    const TestBrokerTrading::Deal& deal = book(kBooksDemo).deals.back();
     EXPECT_EQ(deal.symbol, "EURUSD");
     EXPECT_EQ(deal.closePrice, "1.07056");
     EXPECT_EQ(deal.profit, "-7060");
-    EXPECT_EQ(book(kDemo).balance, (Amount::orZero(balanceBefore) - Amount::orZero("7060")).text());
-    EXPECT_EQ(call("GET", "/trade/query/closePosition/unread", {{"accountId", kDemo}}).data["haveUnread"], true);
-    EXPECT_FALSE(book(kDemo).marginCalled) << "the level is back above the margin call";
+    EXPECT_EQ(book(kBooksDemo).balance, (Amount::orZero(balanceBefore) - Amount::orZero("7060")).text());
+    EXPECT_EQ(call("GET", "/trade/query/closePosition/unread", {{"accountId", kBooksDemo}}).data["haveUnread"], true);
+    EXPECT_FALSE(book(kBooksDemo).marginCalled) << "the level is back above the margin call";
 }
 
 // The sample book's positions each hold 0.35 of commission and -0.12 of swap.
 TEST_F(TestBrokerOrderBooksIntegrationTest, ACloseBooksItsShareOfTheSwapAndTheCommission) {
     signIn(TestBrokerUsers::kSampleUserId);
-    broker().trading().scriptSampleBook(kLive);
+    broker().trading().scriptSampleBook(kBooksLive);
     struct Case {
         int64_t orderId;
         const char* lots;
@@ -166,19 +166,19 @@ TEST_F(TestBrokerOrderBooksIntegrationTest, ACloseBooksItsShareOfTheSwapAndTheCo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.orderId) + " " + c.lots);
-        const Amount balance = Amount::orZero(book(kLive).balance);
-        const std::size_t flows = book(kLive).flows.size();
-        const Answer closed = close(kLive, c.orderId, c.lots, c.price);
+        const Amount balance = Amount::orZero(book(kBooksLive).balance);
+        const std::size_t flows = book(kBooksLive).flows.size();
+        const Answer closed = close(kBooksLive, c.orderId, c.lots, c.price);
         ASSERT_EQ(closed.code, 200);
         const Json deal =
-            call("GET", "/trade/query/closePosition/detail", {{"accountId", kLive}, {"dealId", closed.data}}).data;
+            call("GET", "/trade/query/closePosition/detail", {{"accountId", kBooksLive}, {"dealId", closed.data}}).data;
         EXPECT_EQ(deal["commission"], c.dealCommission);
         EXPECT_EQ(deal["storage"], c.dealSwap);
         const Amount moved = valueOf(deal["profit"]) + valueOf(deal["storage"]) + valueOf(deal["commission"]);
-        EXPECT_EQ(book(kLive).balance, (balance + moved).text());
-        ASSERT_EQ(book(kLive).flows.size(), flows + 1);
-        EXPECT_EQ(book(kLive).flows.back().amount, moved.text());
-        const auto& held = book(kLive).positions;
+        EXPECT_EQ(book(kBooksLive).balance, (balance + moved).text());
+        ASSERT_EQ(book(kBooksLive).flows.size(), flows + 1);
+        EXPECT_EQ(book(kBooksLive).flows.back().amount, moved.text());
+        const auto& held = book(kBooksLive).positions;
         const auto left = std::find_if(held.begin(), held.end(), [&](const auto& each) { return each.orderId == c.orderId; });
         ASSERT_EQ(left != held.end(), *c.leftCommission != '\0');
         if (left == held.end()) continue;
@@ -191,24 +191,24 @@ TEST_F(TestBrokerOrderBooksIntegrationTest, TheTicketsCouponProtectsTheOrderItIs
     signIn(TestBrokerUsers::kSampleUserId);
     const auto offered = [&] {
         std::vector<std::string> ids;
-        for (const Json& each : call("GET", "/redpackage/openPosition", {{"accountId", kLive}}).data) ids.push_back(each["id"]);
+        for (const Json& each : call("GET", "/redpackage/openPosition", {{"accountId", kBooksLive}}).data) ids.push_back(each["id"]);
         return ids;
     };
     ASSERT_EQ(offered(), (std::vector<std::string>{TestBrokerCoupons::kFirstCouponId, TestBrokerCoupons::kSecondCouponId}));
     const Json coupon = {{"userRedpackageId", TestBrokerCoupons::kFirstCouponId}};
-    ASSERT_EQ(open(kLive, "EURUSD", "BUY", "0.01", coupon).code, 200);
-    const Json position = list("/trade/query/holdPositionRealtime/list", kLive).back();
+    ASSERT_EQ(open(kBooksLive, "EURUSD", "BUY", "0.01", coupon).code, 200);
+    const Json position = list("/trade/query/holdPositionRealtime/list", kBooksLive).back();
     EXPECT_EQ(position["mark"]["markType"], "LOSS_PROTECTION");
     EXPECT_EQ(position["mark"]["markContent"], "A loss on this position is refunded up to 10.50 USD.");
     EXPECT_EQ(offered(), (std::vector<std::string>{TestBrokerCoupons::kSecondCouponId}));
-    EXPECT_EQ(open(kLive, "EURUSD", "BUY", "0.01", coupon).code, 400) << "used once only";
-    EXPECT_EQ(open(kLive, "EURUSD", "BUY", "0.01", {{"userRedpackageId", "RP-1"}}).code, 400) << "no such coupon";
+    EXPECT_EQ(open(kBooksLive, "EURUSD", "BUY", "0.01", coupon).code, 400) << "used once only";
+    EXPECT_EQ(open(kBooksLive, "EURUSD", "BUY", "0.01", {{"userRedpackageId", "RP-1"}}).code, 400) << "no such coupon";
 
     // Closed at a loss, the deal holds the coupon to claim; it is not offered again.
-    const Answer closed = close(kLive, position["orderId"], "0.01", "1.08456");
+    const Answer closed = close(kBooksLive, position["orderId"], "0.01", "1.08456");
     ASSERT_EQ(closed.code, 200);
     const Json deal =
-        call("GET", "/trade/query/closePosition/detail", {{"accountId", kLive}, {"dealId", closed.data}}).data;
+        call("GET", "/trade/query/closePosition/detail", {{"accountId", kBooksLive}, {"dealId", closed.data}}).data;
     EXPECT_EQ(deal["bindRedpackage"]["id"], TestBrokerCoupons::kFirstCouponId);
     EXPECT_EQ(deal["bindRedpackage"]["rewardMoney"], "10.50");
     EXPECT_EQ(deal["bindRedpackage"]["status"], "LOSS_PROTECTION_CAN_RECEIVE");
