@@ -198,6 +198,7 @@ TEST_F(TestBrokerOrderBooksIntegrationTest, TheTicketsCouponProtectsTheOrderItIs
     const Json coupon = {{"userRedpackageId", TestBrokerCoupons::kFirstCouponId}};
     ASSERT_EQ(open(kBooksLive, "EURUSD", "BUY", "0.01", coupon).code, 200);
     const Json position = list("/trade/query/holdPositionRealtime/list", kBooksLive).back();
+    ASSERT_TRUE(position.contains("mark")) << "the row's shield";
     EXPECT_EQ(position["mark"]["markType"], "LOSS_PROTECTION");
     EXPECT_EQ(position["mark"]["markContent"], "A loss on this position is refunded up to 10.50 USD.");
     EXPECT_EQ(offered(), (std::vector<std::string>{TestBrokerCoupons::kSecondCouponId}));
