@@ -210,9 +210,13 @@ TEST_F(DepositIntegrationTest, NextOpensTheBrokersPaymentPageInTheApp) {
     {
         const auto page = weakPage.lock();
         ASSERT_NE(page, nullptr);
-        const std::string address = broker().url(TestBrokerDeposit::kCheckoutPath) + "?channelId=" +
-                                    std::to_string(TestBrokerDeposit::kWebPayChannel) + "&money=100";
-        EXPECT_EQ(page->url(), address);
+        // The broker's address names the channel, the amount and the payer.
+        const std::string address = page->url().value_or("");
+        EXPECT_EQ(address.rfind(broker().url(TestBrokerDeposit::kCheckoutPath) + "?channelId=" +
+                                    std::to_string(TestBrokerDeposit::kWebPayChannel) + "&money=100&payer=",
+                                0),
+                  0u)
+            << address;
         auto& engine = dynamic_cast<host::InertWebEngine&>(page->webView()->engine());
         ASSERT_FALSE(engine.requests().empty());
         EXPECT_EQ(engine.requests().back().url, address) << "the page loads the broker's address";

@@ -381,7 +381,7 @@ TEST_F(PendingSheetsIntegrationTest, PictureOfTheEditSheet) {
     // The order's side and symbol, its pending and current prices, the lots
     // and every row of the form with the price limit, and Confirm.
     expectPicture("pending_edit_sheet",
-                  {"Buy EURUSD", "Change pending order", "Pending price", "1.0900", "Current price",
+                  {"Buy EURUSD", "Change pending order", "Pending price", "1.0800", "Current price",
                    "[0-9]\\.[0-9]{5}", "Lots", "0.2", "Price<=[0-9]\\.[0-9]{5}", "Stop loss", "Take profit",
                    "Confirm"});
 }

@@ -207,6 +207,52 @@ TEST_F(SignedInFeedsIntegrationTest, APositionClosedAtItsLevelIsToldAtTheSymbols
     }
 }
 
+// What the broker does on its own as the euro falls is told as it happens:
+// the sample user's buy limit at 1.0800 fills, the margin level falls
+// below 100 % and then below 50 %, where every position is closed, the
+// largest loss first.
+TEST_F(SignedInFeedsIntegrationTest, AFilledOrderAMarginCallAndAStopOutShowTheirBanners) {
+    launchSignedOut();
+    feed().setHeld(true);
+    signInAs(kUser);
+    waitFor([&] { return subscribed(TestMarketFeed::userEventTopic(kUser)); });
+    struct Told {
+        PXMToastStyle style;
+        std::string title;
+        std::string subtitle;
+    };
+    const auto toldAfter = [&](const char* ask, const char* bid, std::size_t count) {
+        const std::size_t before = banners().size();
+        feed().publishQuote("EURUSD", ask, bid);
+        waitFor([&] { return banners().size() >= before + count; });
+        std::vector<Told> told;
+        const auto shown = banners();
+        for (std::size_t i = before; i < shown.size(); ++i) {
+            told.push_back({shown[i]->style(), shown[i]->title(), shown[i]->subtitle().value_or("")});
+        }
+        return told;
+    };
+    const auto check = [](const std::vector<Told>& told, const std::vector<Told>& expected) {
+        ASSERT_EQ(told.size(), expected.size());
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            SCOPED_TRACE(expected[i].title);
+            EXPECT_EQ(told[i].style, expected[i].style);
+            EXPECT_EQ(told[i].title, expected[i].title);
+            EXPECT_EQ(told[i].subtitle.rfind(expected[i].subtitle, 0), 0u) << told[i].subtitle;
+        }
+    };
+
+    check(toldAfter("1.08000", "1.07988", 1),
+          {{PXMToastStyleSuccess, "Pending order filled", "EURUSD BUY 0.2 at 1.0800"}});
+    // Equity 215.14 against 344.468 of margin.
+    check(toldAfter("1.06012", "1.06000", 1), {{PXMToastStyleMarginCall, "Margin call", "Your margin level is 62.46%"}});
+    PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
+    check(toldAfter("1.05012", "1.05000", 3), {{PXMToastStyleStopOut, "Stop out", "EURUSD BUY 0.2 closed at 1.05000"},
+                                               {PXMToastStyleStopOut, "Stop out", "EURUSD BUY 0.1 closed at 1.05000"},
+                                               {PXMToastStyleStopOut, "Stop out", "XAUUSD SELL 0.01 closed at 2034.86"}});
+    EXPECT_TRUE(PXMClosePositionUnreadManager::sharedManager().haveUnread());
+}
+
 TEST_F(SignedInFeedsIntegrationTest, TheTopicFollowsTheSignedInUser) {
     launchSignedOut();
     signInAs(kUser);

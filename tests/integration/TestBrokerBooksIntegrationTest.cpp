@@ -129,8 +129,9 @@ TEST_F(TestBrokerBooksIntegrationTest, FriendsHelpIsTheSumOfTheRanking) {
     EXPECT_EQ(help["friendCount"], std::to_string(rows.size()));
 }
 
-// A card deposit that settles is in the live account's balance, and the
-// user has made a first deposit from then on.
+// A card deposit that settles is in the live account's balance with the
+// first-deposit offer's 5 % cashback, and the user has made a first
+// deposit from then on.
 TEST_F(TestBrokerBooksIntegrationTest, ASettledDepositIsCreditedAndCountsAsTheFirstDeposit) {
     const std::string user = TestBrokerDepositOffer::kFirstDepositUserId;
     const std::string live = "L-" + user;
@@ -148,7 +149,7 @@ TEST_F(TestBrokerBooksIntegrationTest, ASettledDepositIsCreditedAndCountsAsTheFi
     EXPECT_EQ(status(), "PROCESSING");
     advance(TestBrokerDeposit::kCardSettleMs);
     EXPECT_EQ(status(), "SUCCESS");
-    EXPECT_EQ(amount(capital(live)["balance"]), (before + TestBrokerDecimal::orZero("100")).text());
+    EXPECT_EQ(amount(capital(live)["balance"]), (before + TestBrokerDecimal::orZero("105")).text());
     EXPECT_EQ(call("GET", "/user/tag", Json::object()).data["finishFirstDeposit"], true);
 }
 

@@ -135,7 +135,7 @@ void TestBrokerCards::serve(TestBroker& broker) {
             }
         }
         const std::string orderNo =
-            broker.deposit().createOrder("C-", cardIdParameter(request, "channelId"), money->text(), "PROCESSING");
+            broker.deposit().createOrder("C-", user, cardIdParameter(request, "channelId"), money->text(), "PROCESSING");
         broker.deposit().settleLater(broker, user, orderNo);
         return TestBroker::envelope(200, "success", orderNo, paymentDelayMs_);
     });

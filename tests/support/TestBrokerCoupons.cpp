@@ -26,6 +26,22 @@ Json tradeCoupon(const char* id, const char* amount, const char* name, int64_t e
                           {"markContent", "Covers the loss of this order up to the coupon's amount"}}}};
 }
 
+// The coupons a new position may use; the mark names its amount as money,
+// in the account's currency.
+struct TradeCoupon {
+    const char* id;
+    const char* amount;
+    const char* name;
+    int64_t expireTime;
+    const char* markTitle;
+};
+constexpr TradeCoupon kTradeCoupons[] = {
+    {TestBrokerCoupons::kFirstCouponId, "10.50", "Loss protection", TestBrokerCoupons::kFirstExpireTime,
+     "Loss protection $10.50"},
+    {TestBrokerCoupons::kSecondCouponId, "100", "Big loss protection", TestBrokerCoupons::kSecondExpireTime,
+     "Loss protection $100.00"},
+};
+
 struct SampleCoupon {
     const char* name;
     const char* status;
@@ -101,6 +117,13 @@ Json* TestBrokerCoupons::coupon(const std::string& userId, const std::string& co
     return nullptr;
 }
 
+std::optional<std::string> TestBrokerCoupons::tradeCouponReward(const std::string& couponId) {
+    for (const TradeCoupon& each : kTradeCoupons) {
+        if (couponId == each.id) return std::string(each.amount);
+    }
+    return std::nullopt;
+}
+
 int TestBrokerCoupons::claimsOf(const std::string& couponId) const {
     const auto found = claims_.find(couponId);
     return found == claims_.end() ? 0 : found->second;
@@ -113,11 +136,10 @@ void TestBrokerCoupons::serve(TestBroker& broker) {
         const auto* account = broker.trading().account(request.parameter("accountId").value_or(""));
         Json list = Json::array();
         if (account && account->accountType == "LIVE") {
-            // The mark names its amount as money, in the account's currency.
-            list.push_back(tradeCoupon(kFirstCouponId, "10.50", "Loss protection", kFirstExpireTime,
-                                       "Loss protection $10.50"));
-            list.push_back(tradeCoupon(kSecondCouponId, "100", "Big loss protection", kSecondExpireTime,
-                                       "Loss protection $100.00"));
+            for (const TradeCoupon& each : kTradeCoupons) {
+                if (TestBrokerTrading::usedCoupon(*account, each.id)) continue;
+                list.push_back(tradeCoupon(each.id, each.amount, each.name, each.expireTime, each.markTitle));
+            }
         }
         return TestBroker::envelope(200, "success", list);
     });

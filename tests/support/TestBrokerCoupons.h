@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 class TestBroker;
@@ -12,7 +13,8 @@ class TestBroker;
 //
 // Usable on a new position ("/redpackage/openPosition"): two loss-protection
 // coupons with marks and expiry times on a live account, none on a demo
-// account, 402 for a request without a signed-in user.
+// account, 402 for a request without a signed-in user; a coupon an order
+// of the account used is offered no more.
 //
 // The coupons pages of each signed-in user, made on the user's first
 // request: 25 available coupons ("/redpackage/available") and 8 archived
@@ -34,6 +36,9 @@ public:
     // The first available coupon: claimable, 12.50 USD, 3 days to go.
     static constexpr const char* kClaimableCouponId = "CP-1001";
     static constexpr const char* kClaimableCouponName = "Welcome cash bonus";
+
+    // The loss a coupon of the ticket covers; nothing for another id.
+    static std::optional<std::string> tradeCouponReward(const std::string& couponId);
 
     void serve(TestBroker& broker);
     void reset() { wallets_.clear(); claims_.clear(); }

@@ -2,12 +2,14 @@
 
 #include "support/TestBroker.h"
 #include "support/TestBrokerDecimal.h"
+#include "support/TestBrokerUsers.h"
 
 #include "core/Timer.h"
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -119,13 +121,15 @@ void TestBrokerDeposit::reset() {
     createdOrders_.clear();
     nextNumber_ = 1;
     paymentPageAddress_.reset();
+    payers_.clear();
+    const std::string sample = TestBrokerUsers::kSampleUserId;
     const Order samples[] = {
-        {"D-ORDER-1", "ORDER", "100", "1.50", "1.5", "152250", "NGN", 90, "", "Naira transfer", kDepositSampleTime},
-        {"D-WAIT-1", "WAIT", "100", "0", "0", "100", "USD", 2881, "", "Bank transfer", kDepositSampleTime - 1},
-        {"D-SUCCESS-1", "SUCCESS", "100", "2", "2", "3672", "THB", 0, "", "Bank card", kDepositSampleTime - 2},
-        {"D-FAIL-1", "FAIL", "50", "0", "0", "50", "USD", 0, "The bank declined the payment", "Bank card",
+        {sample, 0, "D-ORDER-1", "ORDER", "100", "1.50", "1.5", "152250", "NGN", 90, "", "Naira transfer", kDepositSampleTime},
+        {sample, 0, "D-WAIT-1", "WAIT", "100", "0", "0", "100", "USD", 2881, "", "Bank transfer", kDepositSampleTime - 1},
+        {sample, 0, "D-SUCCESS-1", "SUCCESS", "100", "2", "2", "3672", "THB", 0, "", "Bank card", kDepositSampleTime - 2},
+        {sample, 0, "D-FAIL-1", "FAIL", "50", "0", "0", "50", "USD", 0, "The bank declined the payment", "Bank card",
          kDepositSampleTime - 3},
-        {"D-PROCESSING-1", "PROCESSING", "80", "0", "0", "80", "USD", 60, "", "USDT", kDepositSampleTime - 4},
+        {sample, 0, "D-PROCESSING-1", "PROCESSING", "80", "0", "0", "80", "USD", 60, "", "USDT", kDepositSampleTime - 4},
     };
     for (const Order& order : samples) orders_[order.orderNo] = order;
     addHistorySamples();
@@ -140,7 +144,9 @@ void TestBrokerDeposit::addHistorySamples() {
         const std::string number = std::string(index < 10 ? "D-H-0" : "D-H-") + std::to_string(index);
         const std::string status = statuses[index % std::size(statuses)];
         const std::string money = std::to_string(20 + index * 15) + (index % 3 == 0 ? ".5" : "");
-        orders_[number] = {number,
+        orders_[number] = {TestBrokerUsers::kSampleUserId,
+                           0,
+                           number,
                            status,
                            money,
                            "0",
@@ -172,6 +178,7 @@ Json TestBrokerDeposit::historyOf(TestBroker& broker, const std::string& userId)
     };
     std::vector<Json> all;
     for (const auto& [number, order] : orders_) {
+        if (order.userId != userId) continue;
         all.push_back(entry(number, order.orderTime, order.recharge, order.status, order.channelName, "ONLINE"));
     }
     const auto transfers = [&](const std::vector<Json>& orders, const char* channel, const char* payChannel) {
@@ -224,21 +231,36 @@ Json TestBrokerDeposit::orderJson(const Order& order) const {
             {"failReason", order.failReason}};
 }
 
-std::string TestBrokerDeposit::paymentAddress(const TestBroker& broker, int64_t channelId,
-                                              const std::string& money) const {
+std::string TestBrokerDeposit::paymentAddress(const TestBroker& broker, const std::string& userId,
+                                              int64_t channelId, const std::string& money) {
+    // The reference names the payer without giving away who it is or
+    // letting anyone guess another's.
+    std::random_device source;
+    std::uniform_int_distribution<int> digit(0, 15);
+    std::string payer;
+    for (int i = 0; i < 24; ++i) payer += "0123456789abcdef"[digit(source)];
+    payers_[payer] = userId;
     const std::string base = paymentPageAddress_.value_or(broker.url(kCheckoutPath));
-    return base + "?channelId=" + std::to_string(channelId) + "&money=" + money;
+    return base + "?channelId=" + std::to_string(channelId) + "&money=" + money + "&payer=" + payer;
 }
 
-std::string TestBrokerDeposit::createOrder(const std::string& prefix, int64_t channelId, const std::string& money,
-                                           const std::string& status) {
+const TestBrokerDeposit::Order* TestBrokerDeposit::orderOf(const std::string& userId, const std::string& orderNo) const {
+    const auto found = orders_.find(orderNo);
+    if (found == orders_.end() || userId.empty() || found->second.userId != userId) return nullptr;
+    return &found->second;
+}
+
+std::string TestBrokerDeposit::createOrder(const std::string& prefix, const std::string& userId, int64_t channelId,
+                                           const std::string& money, const std::string& status) {
     const auto channel = channelWithId(channelId);
     const std::string commission = channel ? (*channel)["commission"].get<std::string>() : "0";
     const auto amount = TestBrokerDecimal::orZero(money);
     const auto fee = (amount * TestBrokerDecimal::orZero(commission) / TestBrokerDecimal::orZero("100")).rounded(2);
     const Rate rate = rateOf(channelId);
     const auto payment = ((amount + fee) * TestBrokerDecimal::orZero(rate.rate)).rounded(rate.digits);
-    Order order{prefix + std::to_string(nextNumber_++),
+    Order order{userId,
+                channelId,
+                prefix + std::to_string(nextNumber_++),
                 status,
                 amount.text(),
                 fee.fixed(2),
@@ -255,12 +277,20 @@ std::string TestBrokerDeposit::createOrder(const std::string& prefix, int64_t ch
 
 void TestBrokerDeposit::settle(TestBroker& broker, const std::string& userId, const std::string& orderNo) {
     const auto found = orders_.find(orderNo);
-    if (found == orders_.end() || found->second.status == "SUCCESS") return;
-    found->second.status = "SUCCESS";
+    if (found == orders_.end() || found->second.userId != userId || found->second.status == "SUCCESS") return;
+    Order& order = found->second;
+    order.status = "SUCCESS";
+    // What the offer made to the user before this deposit promised for it.
+    const auto promise = broker.depositOffer().promiseFor(broker, userId, order.recharge, order.channelId);
     for (TestBrokerTrading::Account& account : broker.trading().user(userId).accounts) {
         if (account.accountType != "LIVE") continue;
-        account.balance =
-            (TestBrokerDecimal::orZero(account.balance) + TestBrokerDecimal::orZero(found->second.recharge)).text();
+        TestBrokerTrading::bookFlow(account, TestBrokerDecimal::orZero(order.recharge), "Deposit " + order.orderNo);
+        if (promise && promise->cashback.isPositive()) {
+            TestBrokerTrading::bookFlow(account, promise->cashback.rounded(2), "Deposit cashback " + order.orderNo);
+        }
+        if (promise && promise->cashBonus.isPositive()) {
+            account.cashBonus = (TestBrokerDecimal::orZero(account.cashBonus) + promise->cashBonus.rounded(2)).text();
+        }
         break;
     }
     broker.users().setFirstDepositDone(userId, true);
@@ -274,7 +304,9 @@ void TestBrokerDeposit::settleLater(TestBroker& broker, const std::string& userI
 
 std::string TestBrokerDeposit::checkoutPage(const TestBrokerRequest& request) {
     const std::string money = request.parameter("money").value_or("0");
-    const std::string orderNo = createOrder("H5-", request.number("channelId", 0), money, "ORDER");
+    const auto payer = payers_.find(request.parameter("payer").value_or(""));
+    const std::string userId = payer == payers_.end() ? "" : payer->second;
+    const std::string orderNo = createOrder("H5-", userId, request.number("channelId", 0), money, "ORDER");
     createdOrders_.push_back(orderNo);
     std::string html = kCheckoutHtml;
     replaceAll(html, "ORDER_NO", orderNo);
@@ -307,8 +339,8 @@ void TestBrokerDeposit::serve(TestBroker& broker) {
         if (!money || !withinLimits(*channel, *money)) return TestBroker::envelope(4002, "Amount out of range");
         if (paymentPageAddress_ && paymentPageAddress_->empty()) return TestBroker::envelope(200, "success", Json::object());
         return TestBroker::envelope(200, "success",
-                                    {{"openAddress", paymentAddress(broker, (*channel)["id"].get<int64_t>(),
-                                                                    money->text())}});
+                                    {{"openAddress", paymentAddress(broker, broker.users().signedInUser(request),
+                                                                    (*channel)["id"].get<int64_t>(), money->text())}});
     });
     broker.on("GET", kCheckoutPath, [this](const TestBrokerRequest& request) {
         return TestAnswer{200, {{"Content-Type", "text/html; charset=utf-8"}}, checkoutPage(request)};
@@ -317,8 +349,7 @@ void TestBrokerDeposit::serve(TestBroker& broker) {
         const std::string user = broker.users().signedInUser(request);
         if (user.empty()) return signIn();
         const std::string orderNo = request.parameter("orderNo").value_or("");
-        const auto found = orders_.find(orderNo);
-        if (found != orders_.end()) return TestBroker::envelope(200, "success", orderJson(found->second));
+        if (const Order* found = orderOf(user, orderNo)) return TestBroker::envelope(200, "success", orderJson(*found));
         if (const auto transfer = transferDetailOf(broker, user, orderNo)) {
             return TestBroker::envelope(200, "success", *transfer);
         }

@@ -24,14 +24,17 @@ class Timer;
 // state, and the web payment page:
 // "/pay/h5/h5Page" checks the amount against the channel's limits and
 // answers an "openAddress" on the broker's own payment page, which creates a
-// deposit order and posts it to the app as the script message
-// "rechargeEvent" {"orderNo"}. The deposit history ("/pay/order/orderList",
-// newest first, paged by "pageNo") lists these orders, samples in every
-// state among them (at least 25), with the signed-in user's bank-transfer
-// and crypto orders; "/pay/order/orderDetail" answers for each of them (a
-// bank-transfer or crypto order by its "orderNo", for its own user only).
-// An order that settles is credited to its user's live account and records
-// the user's first deposit.
+// deposit order of the user the address was made for (an unguessable
+// payer reference in it; a page opened without one makes nobody's order)
+// and posts it to the app as the script message "rechargeEvent"
+// {"orderNo"}. Every order is its user's alone: the deposit history
+// ("/pay/order/orderList", newest first, paged by "pageNo") lists the
+// signed-in user's orders (the sample user's samples in every state, at
+// least 25) with the user's bank-transfer and crypto orders, and
+// "/pay/order/orderDetail" answers each of them to its own user only.
+// An order that settles is credited to its user's live account with a
+// fund-flow row, with the cashback and the cash bonus the deposit offer
+// the user was made promised for it, and records the user's first deposit.
 // "/crm/agent/info" answers the personal agent
 // with a messaging-app channel. Money is worked out with the broker's own
 // decimals. A request with an unknown token gets 402.
@@ -46,6 +49,8 @@ public:
     static constexpr const char* kCheckoutPath = "/pay/h5/checkout";
 
     struct Order {
+        std::string userId;  // whose order it is; "" for nobody's
+        int64_t channelId = 0;
         std::string orderNo;
         std::string status;
         std::string recharge;
@@ -74,8 +79,8 @@ public:
     // A new deposit order of money dollars through the channel, its fee and
     // local payment worked out as the checkout page does; returns its
     // number, prefix followed by a running number.
-    std::string createOrder(const std::string& prefix, int64_t channelId, const std::string& money,
-                            const std::string& status);
+    std::string createOrder(const std::string& prefix, const std::string& userId, int64_t channelId,
+                            const std::string& money, const std::string& status);
     // How long a card payment takes to settle.
     static constexpr int64_t kCardSettleMs = 10'000;
     // Settles the user's order: it reads "SUCCESS", its amount is credited
@@ -104,11 +109,17 @@ private:
     // No settlement is waiting any more.
     void forgetSettlements();
     std::string checkoutPage(const TestBrokerRequest& request);
-    std::string paymentAddress(const TestBroker& broker, int64_t channelId, const std::string& money) const;
+    // The payment page's address for the user, with a new payer reference.
+    std::string paymentAddress(const TestBroker& broker, const std::string& userId, int64_t channelId,
+                               const std::string& money);
+    // The user's order of that number; nullptr for another's.
+    const Order* orderOf(const std::string& userId, const std::string& orderNo) const;
 
     std::map<std::string, Order> orders_;
     std::vector<std::shared_ptr<core::Timer>> settleTimers_;
     std::vector<std::string> createdOrders_;
     int64_t nextNumber_ = 1;
     std::optional<std::string> paymentPageAddress_;
+    // Payer reference -> the user the payment page was opened for.
+    std::map<std::string, std::string> payers_;
 };

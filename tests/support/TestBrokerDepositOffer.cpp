@@ -43,7 +43,7 @@ void TestBrokerDepositOffer::serve(TestBroker& broker) {
         if (!limitedTime_ && broker.users().hasFirstDepositDone(userId)) {
             return TestBroker::envelope(kCodeNoOffer, "No deposit offer for this account");
         }
-        return TestBroker::envelope(200, "success", offer(broker, limitedTime_ || userId == kLimitedOfferUserId));
+        return TestBroker::envelope(200, "success", offer(broker, limitedFor(userId)));
     });
 }
 
@@ -78,9 +78,54 @@ void TestBrokerDepositOffer::scriptNewLiveUser(TestBroker& broker, const std::st
                                       {"underReview", false}}};
 }
 
+bool TestBrokerDepositOffer::limitedFor(const std::string& userId) const {
+    return limitedTime_ || userId == kLimitedOfferUserId;
+}
+
+std::optional<TestBrokerDepositOffer::Promise> TestBrokerDepositOffer::promiseFor(TestBroker& broker,
+                                                                                  const std::string& userId,
+                                                                                  const std::string& money,
+                                                                                  int64_t channelId) const {
+    using Amount = TestBrokerDecimal;
+    const bool limited = limitedFor(userId);
+    if (!limited && broker.users().hasFirstDepositDone(userId)) return std::nullopt;
+    const Json offered = terms(broker, limited);
+    const Amount amount = Amount::orZero(money);
+    const auto text = [](const Json& object, const char* name) {
+        return object.contains(name) && object[name].is_string() ? object[name].get<std::string>() : "";
+    };
+    Promise promise{amount * Amount::orZero(text(offered, "cashbackFactor")), Amount()};
+    // The last tier the amount reaches, in the offer's order.
+    for (const Json& tier : offered["depositBonus"]) {
+        if (amount < Amount::orZero(text(tier, "money"))) break;
+        promise.cashBonus = Amount::orZero(text(tier, "cashBonus"));
+    }
+    if (limited) {
+        const Json& info = offered["limitedTimeActivityInfo"];
+        const Amount left = Amount::orZero(text(info, "cashBonusLimit")) - Amount::orZero(text(info, "acquiredCashBonus"));
+        if (left < promise.cashBonus) promise.cashBonus = left;
+    }
+    const Amount hundredth = Amount::orZero("0.01");
+    for (const Json& method : offered["payMethod"]) {
+        if (!method.contains("id") || method["id"] != channelId) continue;
+        promise.cashback = promise.cashback + amount * hundredth * Amount::orZero(text(method, "rewardCashback"));
+        promise.cashBonus = promise.cashBonus + amount * hundredth * Amount::orZero(text(method, "rewardCashbonus"));
+    }
+    return promise;
+}
+
 Json TestBrokerDepositOffer::offer(const TestBroker& broker, bool limitedTime) {
     const int64_t now = core::RunLoop::main().clock().monotonicMs();
     if (!startedMs_) startedMs_ = now;
+    Json offer = terms(broker, limitedTime);
+    if (!limitedTime) {
+        const int64_t left = std::max<int64_t>(0, kExtraCashbackMs - (now - *startedMs_));
+        offer["firstDepositActivityInfo"] = {{"extraCashbackRemainingTime", left}};
+    }
+    return offer;
+}
+
+Json TestBrokerDepositOffer::terms(const TestBroker& broker, bool limitedTime) {
     Json card = depositOfferChannel(broker, TestBrokerDeposit::kCardChannel);
     Json local = depositOfferChannel(broker, TestBrokerDeposit::kWebPayChannel);
     local["name"] = "Local bank transfer";
@@ -113,9 +158,6 @@ Json TestBrokerDepositOffer::offer(const TestBroker& broker, bool limitedTime) {
                                             {"cashBonusLimit", "100"},
                                             {"startTime", "2026-12-14 00:00:00"},
                                             {"endTime", "2026-12-21 00:00:00"}};
-    } else {
-        const int64_t left = std::max<int64_t>(0, kExtraCashbackMs - (now - *startedMs_));
-        offer["firstDepositActivityInfo"] = {{"extraCashbackRemainingTime", left}};
     }
     return offer;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestBrokerDecimal.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -49,11 +51,26 @@ public:
 
     void setLimitedTime(bool limitedTime) { limitedTime_ = limitedTime; }
 
+    // What the offer made to the user now promises for a deposit of money
+    // through the channel, worked out as the offer screen shows it: the
+    // cashback of the offer's factor and the tier reached, and the cash
+    // bonus of that tier (within a limited offer's cap), each with the
+    // channel's own reward. Nothing when the user is made no offer.
+    struct Promise {
+        TestBrokerDecimal cashback;
+        TestBrokerDecimal cashBonus;
+    };
+    std::optional<Promise> promiseFor(TestBroker& broker, const std::string& userId, const std::string& money,
+                                      int64_t channelId) const;
+
 private:
     // An empty live account whose opening carries the user's e-mail, no deposit yet.
     static void scriptNewLiveUser(TestBroker& broker, const std::string& userId, const std::string& name,
                                   const std::string& email);
     nlohmann::ordered_json offer(const TestBroker& broker, bool limitedTime);
+    // The offer without its countdown.
+    static nlohmann::ordered_json terms(const TestBroker& broker, bool limitedTime);
+    bool limitedFor(const std::string& userId) const;
 
     bool limitedTime_ = false;
     // When the first offer was answered, on the run loop's monotonic clock.

@@ -1,6 +1,7 @@
 #include "support/TestBrokerTrading.h"
 
 #include "support/TestBroker.h"
+#include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerDecimal.h"
 #include "support/TestBrokerFollow.h"
 #include "support/TestMarketFeed.h"
@@ -57,6 +58,12 @@ constexpr int kPageSize = 20;
 constexpr const char* kNoLevel = "0";
 
 int64_t nowMs() { return core::RunLoop::main().clock().wallMs(); }
+
+// Where an order event's notice leads: the trade tab's pages, or the deposit entry.
+constexpr const char* kPositionsLink = "vexlin://qzr/app/main?tab=trade&type=hold";
+constexpr const char* kPendingLink = "vexlin://qzr/app/main?tab=trade&type=pending";
+constexpr const char* kHistoryLink = "vexlin://qzr/app/main?tab=trade&type=history";
+constexpr const char* kDepositLink = "vexlin://qzr/account/recharge";
 
 // A stop loss or take profit as the broker keeps it: "" for none ("0" or
 // nothing); nothing for a text that is no price.
@@ -260,7 +267,11 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     feed_->setHeld(false);
     feed_->setQuoteListener(
         "trading",
-        [this](const std::string& code, const TestMarketFeed::Quote& quote) { closeCrossedLevels(code, quote); });
+        [this](const std::string& code, const TestMarketFeed::Quote& quote) {
+            closeCrossedLevels(code, quote);
+            fillReachedPendings(code, quote);
+            watchMarginLevels(code);
+        });
     nextOrderId_ = 7000101;
     scriptSampleUsers();
 
@@ -414,7 +425,7 @@ void TestBrokerTrading::scriptSampleUsers() {
                       heldPosition(7000002, "XAUUSD", "SELL", "0.01", "2000")};
     // The sample user is a master: this position may still be published for copying.
     live.positions[1].publishOrderFlag = true;
-    live.pendings = {{7000003, "EURUSD", "BUY", "0.2", "1.0900", "", "", "BUY_LIMIT"}};
+    live.pendings = {{7000003, "EURUSD", "BUY", "0.2", "1.0800", "", "", "BUY_LIMIT"}};
     live.deals = {{8800001, 7000000, "GBPUSD", "BUY", "0.1", "1.2500", "1.2530", "30"}};
     Account demo = demoAccount(sample);
     demo.stockSellSwitch = false;
@@ -628,6 +639,15 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     if (!quote || !isDirection(direction) || !lots || !asked || !sl || !tp || !onVolumeStep(*lots)) {
         return {kCodeRefused, "The order is not valid", nullptr};
     }
+    if (*lots > Amount::orZero(kMaxVolume)) {
+        return {kCodeRefused, std::string("An order takes at most ") + kMaxVolume + " lots", nullptr};
+    }
+    // A coupon is one the ticket offers this account and not used yet.
+    const std::string couponId = parameterOr(request, "userRedpackageId");
+    const auto couponReward = couponId.empty() ? std::nullopt : TestBrokerCoupons::tradeCouponReward(couponId);
+    if (!couponId.empty() && (!couponReward || account->accountType != "LIVE" || usedCoupon(*account, couponId))) {
+        return {kCodeRefused, "This coupon cannot be used", nullptr};
+    }
     const std::string copyId = parameterOr(request, "copyId");
     if (!copyId.empty() && !TestBrokerFollow::order(copyId)) return {kCodeRefused, "No such order to copy", nullptr};
     // The order fills at the market's price now, whatever the client saw;
@@ -650,6 +670,11 @@ TestBrokerTrading::Reply TestBrokerTrading::openOrder(const std::string& userId,
     position.margin = needed;
     position.openTime = nowMs();
     position.copyId = copyId;
+    if (couponReward) {
+        position.lossProtected = true;
+        position.couponId = couponId;
+        position.couponReward = *couponReward;
+    }
     account->positions.push_back(position);
     if (!copyId.empty()) TestBrokerFollow::recordCopy(userId, copyId);
     return {200, "success", {{"orderId", position.orderId}, {"publishOrderFlag", false}}};
@@ -703,18 +728,39 @@ int64_t TestBrokerTrading::bookClose(Account& account, std::vector<Position>::it
     const TradedSymbol& symbol = *tradedSymbolOf(position->symbol);
     const Amount openPrice = Amount::orZero(position->openPrice);
     const Amount profit = profitBetween(symbol, position->direction, lots, openPrice, price);
-    account.balance = (Amount::orZero(account.balance) + profit).text();
+    const Amount held = Amount::orZero(position->volume);
+    const Amount remaining = held - lots;
+    // The part closed takes its share of the charges to the cent; what stays
+    // open keeps the rest, so that the whole is booked once in all.
+    const auto shareOf = [&](const std::string& total) {
+        return remaining.isZero() ? Amount::orZero(total) : (Amount::orZero(total) * lots / held).rounded(kMoneyPlaces);
+    };
+    const Amount commission = shareOf(position->commission);
+    const Amount storage = shareOf(position->storage);
     const int64_t dealId = newDealId();
-    account.deals.push_back({dealId, position->orderId, position->symbol, position->direction, lots.text(),
-                             position->openPrice, price.text(), profit.text(), closeType, nowMs(), position->sl,
-                             position->tp});
-    account.deals.back().openTime = position->openTime;
-    const Amount remaining = Amount::orZero(position->volume) - lots;
+    Deal deal{dealId, position->orderId, position->symbol, position->direction, lots.text(),
+              position->openPrice, price.text(), profit.text(), closeType, nowMs(), position->sl,
+              position->tp};
+    deal.openTime = position->openTime;
+    deal.storage = storage.text();
+    // A position holds its commission as a charge; the deal books it as money taken.
+    deal.commission = (Amount() - commission).text();
+    if (!position->couponId.empty()) {
+        deal.couponId = position->couponId;
+        deal.couponReward = position->couponReward;
+        deal.couponReceived = "0";
+        deal.couponStatus = (Amount() - profit).isPositive() ? "LOSS_PROTECTION_CAN_RECEIVE" : "";
+    }
+    account.deals.push_back(deal);
+    bookFlow(account, profit + storage - commission,
+             "Closed " + position->symbol + " " + position->direction + " " + lots.text());
     if (remaining.isZero()) {
         account.positions.erase(position);
     } else {
         // What stays open keeps its share of the margin taken at the opening.
-        position->margin = (Amount::orZero(position->margin) * remaining / Amount::orZero(position->volume)).text();
+        position->margin = (Amount::orZero(position->margin) * remaining / held).text();
+        position->commission = (Amount::orZero(position->commission) - commission).text();
+        position->storage = (Amount::orZero(position->storage) - storage).text();
         position->volume = remaining.text();
     }
     return dealId;
@@ -747,10 +793,119 @@ void TestBrokerTrading::closeCrossedLevels(const std::string& code, const TestMa
                 position = account.positions.begin() + next;
                 feed_->publishUserEvent(userId, closeType,
                                         std::string(closeType) == "SL" ? "Stop loss reached" : "Take profit reached",
-                                        text, "vexlin://qzr/app/main?tab=trade&type=history");
+                                        text, kHistoryLink);
             }
         }
     }
+}
+
+void TestBrokerTrading::fillReachedPendings(const std::string& code, const TestMarketFeed::Quote& quote) {
+    for (auto& [userId, holder] : users_) {
+        for (Account& account : holder.accounts) {
+            for (auto order = account.pendings.begin(); order != account.pendings.end();) {
+                if (order->symbol != code || !reached(*order, quote)) {
+                    ++order;
+                    continue;
+                }
+                const PendingOrder filled = *order;
+                order = account.pendings.erase(order);
+                const std::string summary =
+                    filled.symbol + " " + filled.direction + " " + filled.volume + " at " + filled.pendingPrice;
+                const auto needed = margin(filled.symbol, filled.direction, filled.volume, filled.pendingPrice,
+                                           marginTerms(filled.symbol, &account));
+                const Amount freeMargin = Amount::orZero(capital(account)["freeMargin"].get<std::string>());
+                if (!needed || Amount::orZero(*needed) > freeMargin) {
+                    feed_->publishUserEvent(userId, "FAIL", "Pending order cancelled", summary + ": not enough margin",
+                                            kPendingLink);
+                    continue;
+                }
+                Position position;
+                position.orderId = filled.orderId;
+                position.symbol = filled.symbol;
+                position.direction = filled.direction;
+                position.volume = filled.volume;
+                position.openPrice = filled.pendingPrice;
+                position.sl = filled.sl;
+                position.tp = filled.tp;
+                position.margin = *needed;
+                position.openTime = nowMs();
+                account.positions.push_back(position);
+                feed_->publishUserEvent(userId, "SUCCESS", "Pending order filled", summary, kPositionsLink);
+            }
+        }
+    }
+}
+
+bool TestBrokerTrading::reached(const PendingOrder& order, const TestMarketFeed::Quote& quote) {
+    // A buy opens at the ask, a sell at the bid; a limit waits for a better
+    // price than the market's, a stop for a worse one.
+    const bool buy = order.direction == "BUY";
+    const auto market = Amount::parse(buy ? quote.ask : quote.bid);
+    const auto price = Amount::parse(order.pendingPrice);
+    if (!market || !price) return false;
+    if (order.type == "BUY_LIMIT" || order.type == "SELL_STOP") return !(*price < *market);
+    if (order.type == "BUY_STOP" || order.type == "SELL_LIMIT") return !(*market < *price);
+    return false;
+}
+
+void TestBrokerTrading::watchMarginLevels(const std::string& code) {
+    for (auto& [userId, holder] : users_) {
+        for (Account& account : holder.accounts) {
+            const bool holdsCode = std::any_of(account.positions.begin(), account.positions.end(),
+                                               [&code](const Position& each) { return each.symbol == code; });
+            if (holdsCode) watchMarginLevel(userId, account);
+        }
+    }
+}
+
+void TestBrokerTrading::watchMarginLevel(const std::string& userId, Account& account) {
+    const auto below = [this, &account](int64_t line) {
+        const auto level = marginLevel(account);
+        return level && *level < Amount::orZero(std::to_string(line));
+    };
+    if (!below(kMarginCallLevel)) {
+        account.marginCalled = false;
+        return;
+    }
+    if (!account.marginCalled) {
+        account.marginCalled = true;
+        feed_->publishUserEvent(userId, "MARGIN_CALL", "Margin call",
+                                "Your margin level is " + marginLevel(account)->fixed(kMoneyPlaces) +
+                                    "%. Deposit or close positions: below " + std::to_string(kStopOutLevel) +
+                                    "% positions are closed.",
+                                kDepositLink);
+    }
+    while (below(kStopOutLevel)) {
+        // The largest loss goes first.
+        auto worst = account.positions.begin();
+        for (auto each = account.positions.begin(); each != account.positions.end(); ++each) {
+            if (valuationNow(*each).profit < valuationNow(*worst).profit) worst = each;
+        }
+        const std::string text = worst->symbol + " " + worst->direction + " " + worst->volume + " closed at " +
+                                 closingPrice(*worst);
+        bookClose(account, worst, Amount::orZero(worst->volume), Amount::orZero(closingPrice(*worst)), "STOP_OUT");
+        feed_->publishUserEvent(userId, "STOP_OUT", "Stop out", text, kHistoryLink);
+    }
+    if (!below(kMarginCallLevel)) account.marginCalled = false;
+}
+
+std::optional<TestBrokerDecimal> TestBrokerTrading::marginLevel(const Account& account) const {
+    const Json figures = capital(account);
+    const Amount held = Amount::orZero(figures["margin"].get<std::string>());
+    if (!held.isPositive()) return std::nullopt;
+    return Amount::orZero(figures["equity"].get<std::string>()) / held * Amount::orZero("100");
+}
+
+void TestBrokerTrading::bookFlow(Account& account, const TestBrokerDecimal& amount, const std::string& desc) {
+    account.balance = (Amount::orZero(account.balance) + amount).text();
+    account.flows.push_back({amount.text(), nowMs(), desc});
+}
+
+bool TestBrokerTrading::usedCoupon(const Account& account, const std::string& couponId) {
+    return std::any_of(account.positions.begin(), account.positions.end(),
+                       [&couponId](const Position& each) { return each.couponId == couponId; }) ||
+           std::any_of(account.deals.begin(), account.deals.end(),
+                       [&couponId](const Deal& each) { return each.couponId == couponId; });
 }
 
 TestBrokerTrading::Reply TestBrokerTrading::closeProfit(const std::string& userId, const TestBrokerRequest& request) {
@@ -795,9 +950,10 @@ Json TestBrokerTrading::positionJson(const Position& position) const {
             {"publishOrderFlag", position.publishOrderFlag}};
     if (!position.copyId.empty()) json["copyId"] = position.copyId;
     if (position.lossProtected) {
+        const std::string cover = position.couponId.empty() ? "50" : position.couponReward;
         json["mark"] = {{"markType", "LOSS_PROTECTION"},
                         {"markTitle", "Loss protection"},
-                        {"markContent", "A loss on this position is refunded up to 50 USD."}};
+                        {"markContent", "A loss on this position is refunded up to " + cover + " USD."}};
     }
     return json;
 }
@@ -1010,7 +1166,7 @@ TestBrokerTrading::Reply TestBrokerTrading::symbolInfo(const std::string& userId
              {"volumeSize", kVolumeStep},
              {"volumeScale", 2},
              {"minVolume", kVolumeStep},
-             {"maxVolume", "100"},
+             {"maxVolume", kMaxVolume},
              {"volumeInterval", "0.01,0.1,0.5,1"},
              {"profitCurrency", symbol->profitCurrency},
              {"profitAskExchangeRate", profitRateOf(symbol).ask},

@@ -39,7 +39,15 @@ struct TestBrokerRequest;
 // refusal, a slow answer or an answer dropped after the change was made.
 // A position whose stop loss or take profit the feed's quote reaches is
 // closed at that quote as an "SL" or "TP" deal (unread until read) and
-// announced to its user as an order event.
+// announced to its user as an order event. A pending order the market
+// reaches opens its position at the order's price (announced as a
+// "SUCCESS" event, or dropped with a "FAIL" one when the free margin does
+// not hold it). An account whose margin level falls below kMarginCallLevel
+// gets one "MARGIN_CALL" event until it is back above; below
+// kStopOutLevel its largest losing positions are closed as "STOP_OUT"
+// deals, one by one, until the level is back at the line. A close books
+// its profit, its share of the swap and of the commission, and a row of
+// the fund flow.
 class TestBrokerTrading {
 public:
     // Scripted users besides the sample user (a live and a demo account).
@@ -57,6 +65,11 @@ public:
     // Every symbol's stop level in ticks, and its lot step.
     static constexpr int64_t kLimitLevel = 10;
     static constexpr const char* kVolumeStep = "0.01";
+    // The most lots one order may take.
+    static constexpr const char* kMaxVolume = "100";
+    // Margin levels in per cent: a warning below the first, forced closes below the second.
+    static constexpr int64_t kMarginCallLevel = 100;
+    static constexpr int64_t kStopOutLevel = 50;
 
     struct Position {
         int64_t orderId = 0;
@@ -70,6 +83,10 @@ public:
         std::string commission = "0";
         std::string storage = "0";
         bool lossProtected = false;
+        // The ticket's loss-protection coupon the order used and the loss it
+        // covers; none without an id.
+        std::string couponId;
+        std::string couponReward;
         int64_t openTime = 0;  // milliseconds since 1970; 0: the sample day
         std::string copyId;    // the master's order this position copies; "" for none
         bool publishOrderFlag = false;  // a master's position not yet published for copying
@@ -136,6 +153,8 @@ public:
         std::vector<Flow> flows;
         // Deals up to this one have been seen; later SL, TP and STOP_OUT ones are unread.
         int64_t lastReadDealId = 0;
+        // Warned of a margin level below kMarginCallLevel, until it is back above.
+        bool marginCalled = false;
     };
     struct User {
         std::vector<Account> accounts;
@@ -184,6 +203,14 @@ public:
     // and the last-read deal inside the first page, and 30 fund-flow
     // entries of both signs.
     void scriptSampleBook(const std::string& accountId);
+
+    // A row of the account's fund flow, now, and the balance moved by amount:
+    // every deposit, withdrawal, close or reward that reaches the balance
+    // is booked through here, so that the fund flow tells how the balance
+    // came to be.
+    static void bookFlow(Account& account, const TestBrokerDecimal& amount, const std::string& desc);
+    // Whether the account used the ticket's coupon on a position, held or closed.
+    static bool usedCoupon(const Account& account, const std::string& couponId);
 
     // The broker's floating profit of a position at the feed's current
     // quote, to the cent; nothing for an unknown account or position.
@@ -262,6 +289,15 @@ private:
     int64_t newDealId() const;
     // Closes every position of code whose stop loss or take profit the quote reached.
     void closeCrossedLevels(const std::string& code, const TestMarketFeed::Quote& quote);
+    // Opens every pending order of code the quote reached, at the order's price.
+    void fillReachedPendings(const std::string& code, const TestMarketFeed::Quote& quote);
+    // Whether the quote reached the pending order's price.
+    static bool reached(const PendingOrder& order, const TestMarketFeed::Quote& quote);
+    // The margin call and the stop-out of every account holding code.
+    void watchMarginLevels(const std::string& code);
+    void watchMarginLevel(const std::string& userId, Account& account);
+    // The account's margin level in per cent; nothing while no margin is held.
+    std::optional<TestBrokerDecimal> marginLevel(const Account& account) const;
     // The closing-side price of a position now, from the feed.
     std::string closingPrice(const Position& position) const;
     // What a position stands at now: the closing-side price and the

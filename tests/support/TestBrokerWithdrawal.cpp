@@ -241,7 +241,7 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::submit(TestBroker& broker, con
         return {kCodeDepositFirst, "Please make a deposit before your first withdrawal", nullptr};
     }
     const std::string accountId = withdrawalText(parameters, "accountId");
-    const auto& accounts = broker.trading().user(userId).accounts;
+    auto& accounts = broker.trading().user(userId).accounts;
     const auto account = std::find_if(accounts.begin(), accounts.end(),
                                       [&accountId](const auto& each) { return each.accountId == accountId; });
     if (account == accounts.end()) return {kCodeRefused, "The trading account is not yours", nullptr};
@@ -252,15 +252,32 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::submit(TestBroker& broker, con
         !isWithdrawalChannel(channelId)) {
         return {kCodeRefused, "The amount is outside the channel's limits", nullptr};
     }
-    if (Amount::orZero(account->balance) < *amount) return {kCodeRefused, "Not enough balance", nullptr};
+    if (availableOf(broker, userId, *account, parameters) < *amount) {
+        return {kCodeRefused, "The amount is more than is available to withdraw", nullptr};
+    }
     Withdrawal withdrawal{"W" + std::to_string(900000 + nextNumber_++), userId, accountId, channelId, money,
                           feeOf(channelId, money), "WAIT", kWithdrawalSampleTime + nextNumber_ * 60000};
     std::tie(withdrawal.bank, withdrawal.cardNo) = payeeOf(broker, userId, channelId);
     withdrawals_.push_back(withdrawal);
+    // Taken from the balance at once, so that it cannot be withdrawn again;
+    // a revoke gives it back.
+    TestBrokerTrading::bookFlow(*account, Amount() - *amount, "Withdrawal " + withdrawal.withdrawNo);
     return {200, "success", withdrawal.withdrawNo};
 }
 
-TestBrokerWithdrawal::Reply TestBrokerWithdrawal::cancel(const std::string& userId, const Json& parameters) {
+Amount TestBrokerWithdrawal::availableOf(TestBroker& broker, const std::string& userId,
+                                         const TestBrokerTrading::Account& account, const Json& parameters) const {
+    const Json risk = riskAmountOf(broker, userId, parameters);
+    const Amount atRisk = Amount::orZero(risk.is_string() ? risk.get<std::string>() : "0");
+    const Json capital = broker.trading().capital(account);
+    const Amount ofBalance = Amount::orZero(account.balance) - atRisk;
+    const Amount ofFreeMargin = Amount::orZero(capital["freeMargin"].get<std::string>()) -
+                                Amount::orZero(account.credit) - atRisk;
+    return ofFreeMargin < ofBalance ? ofFreeMargin : ofBalance;
+}
+
+TestBrokerWithdrawal::Reply TestBrokerWithdrawal::cancel(TestBroker& broker, const std::string& userId,
+                                                         const Json& parameters) {
     const std::string number = withdrawalText(parameters, "withdrawNo");
     for (Withdrawal* withdrawal : withdrawalsOf(userId)) {
         if (withdrawal->withdrawNo != number) continue;
@@ -268,6 +285,10 @@ TestBrokerWithdrawal::Reply TestBrokerWithdrawal::cancel(const std::string& user
             return {kCodeRefused, "This withdrawal can no longer be revoked", nullptr};
         }
         withdrawal->status = "CANCEL";
+        if (TestBrokerTrading::Account* account = broker.trading().account(withdrawal->accountId)) {
+            TestBrokerTrading::bookFlow(*account, Amount::orZero(withdrawal->money),
+                                        "Withdrawal " + withdrawal->withdrawNo + " revoked");
+        }
         return {200, "success", nullptr};
     }
     return {kCodeRefused, "No such withdrawal", nullptr};
@@ -327,7 +348,9 @@ void TestBrokerWithdrawal::serve(TestBroker& broker) {
     signedIn("GET", "/pay/withdraw/common/detail",
              [this](const std::string& user, const Json& parameters) { return detail(user, parameters); });
     signedIn("PUT", "/pay/withdraw/common/cancel",
-             [this](const std::string& user, const Json& parameters) { return cancel(user, parameters); });
+             [this, &broker](const std::string& user, const Json& parameters) {
+                 return cancel(broker, user, parameters);
+             });
     signedIn("GET", "/pay/withdraw/risk", [this, &broker](const std::string& user, const Json& parameters) {
         return Reply{200, "success", {{"riskAmount", riskAmountOf(broker, user, parameters)}}};
     });

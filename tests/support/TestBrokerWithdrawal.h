@@ -1,6 +1,8 @@
 #pragma once
 
+#include "support/TestBrokerDecimal.h"
 #include "support/TestBrokerGatewayAccount.h"
+#include "support/TestBrokerTrading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,7 +26,10 @@ class TestBroker;
 // the fee rule and paid out in a sample receiving currency, and the
 // submission, which records a withdrawal ("WAIT", revocable) and answers
 // its number, or 1003 while the user has made no first deposit (the
-// broker's users keep who has). The
+// broker's users keep who has). A withdrawal takes at most what is
+// available, as the amount screen works it out (the smaller of the balance
+// and the free margin less the credit, less the bonus at risk), and takes
+// its amount out of the balance at once; a revoke gives it back. The
 // quote and the withdrawal name the account the channel pays into.
 // Records (newest first, paged by "pageNum"), detail and revoke follow the
 // recorded withdrawals and, for the sample user, older samples in every
@@ -96,7 +101,11 @@ private:
     // the own-account one, else the sample account.
     std::pair<std::string, std::string> payeeOf(TestBroker& broker, const std::string& userId,
                                                 const std::string& channelId) const;
-    Reply cancel(const std::string& userId, const nlohmann::ordered_json& parameters);
+    Reply cancel(TestBroker& broker, const std::string& userId, const nlohmann::ordered_json& parameters);
+    // What the account may withdraw now.
+    TestBrokerDecimal availableOf(TestBroker& broker, const std::string& userId,
+                                  const TestBrokerTrading::Account& account,
+                                  const nlohmann::ordered_json& parameters) const;
     Reply records(const std::string& userId, const nlohmann::ordered_json& parameters);
     Reply detail(const std::string& userId, const nlohmann::ordered_json& parameters);
     static nlohmann::ordered_json withdrawalJson(const Withdrawal& withdrawal);

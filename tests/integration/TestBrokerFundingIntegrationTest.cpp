@@ -1,0 +1,131 @@
+#include "BrokerRequestTest.h"
+
+#include "support/TestBrokerDecimal.h"
+#include "support/TestBrokerDeposit.h"
+#include "support/TestBrokerDepositOffer.h"
+#include "support/TestBrokerWithdrawal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Money in and out of the broker: what a deposit credits and whose it is,
+// and what a withdrawal may take.
+class TestBrokerFundingIntegrationTest : public BrokerRequestTest {
+protected:
+    void SetUp() override {
+        BrokerRequestTest::SetUp();
+        broker().marketFeed().setHeld(true);
+    }
+
+    TestBrokerTrading::Account& liveOf(const std::string& userId) {
+        return broker().trading().user(userId).accounts.front();
+    }
+    // A deposit of the user through the channel, settled.
+    std::string deposit(const std::string& userId, int64_t channelId, const char* money) {
+        const std::string orderNo = broker().deposit().createOrder("C-", userId, channelId, money, "PROCESSING");
+        broker().deposit().settle(broker(), userId, orderNo);
+        return orderNo;
+    }
+    Answer withdraw(const std::string& accountId, const std::string& money) {
+        return call("POST", "/pay/withdraw/common",
+                    {{"accountId", accountId}, {"channelId", TestBrokerWithdrawal::kEpayChannelId}, {"money", money}});
+    }
+    std::vector<std::string> historyNumbers() {
+        std::vector<std::string> numbers;
+        for (const Json& row : call("GET", "/pay/order/orderList", {{"pageNo", 1}, {"pageSize", 100}}).data) {
+            numbers.push_back(row["orderNo"]);
+        }
+        return numbers;
+    }
+};
+
+constexpr const char* kFundingFirstUser = TestBrokerDepositOffer::kFirstDepositUserId;
+
+TEST_F(TestBrokerFundingIntegrationTest, ADepositOrderIsShownToItsOwnUserOnly) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    const std::vector<std::string> sampleBefore = historyNumbers();
+    ASSERT_FALSE(sampleBefore.empty());
+
+    const std::string orderNo = deposit(kFundingFirstUser, TestBrokerDeposit::kCardChannel, "100");
+    EXPECT_EQ(historyNumbers(), sampleBefore) << "the other user's order is not the sample user's";
+    EXPECT_NE(call("GET", "/pay/order/orderDetail", {{"orderNo", orderNo}}).code, 200);
+
+    signIn(kFundingFirstUser);
+    EXPECT_EQ(historyNumbers(), std::vector<std::string>{orderNo}) << "none of the sample user's";
+    EXPECT_NE(call("GET", "/pay/order/orderDetail", {{"orderNo", sampleBefore.front()}}).code, 200);
+    const Json own = call("GET", "/pay/order/orderDetail", {{"orderNo", orderNo}}).data;
+    EXPECT_EQ(own["orderStatus"], "SUCCESS");
+}
+
+// The first-deposit offer: 5 % cashback, a cash bonus of 10 from 100 and
+// of 60 from 500; USDT adds 2 % cashback and 1 % cash bonus. A limited
+// offer has 30 of cash bonus left.
+TEST_F(TestBrokerFundingIntegrationTest, ACompletedDepositCreditsWhatTheOfferPromisedWithItsFundFlowRows) {
+    struct Case {
+        const char* name;
+        std::string userId;
+        int64_t channelId;
+        const char* money;
+        const char* balance;
+        const char* cashBonus;
+        std::vector<std::string> flows;
+    };
+    const Case cases[] = {
+        {"card, first tier", kFundingFirstUser, TestBrokerDeposit::kCardChannel, "100", "105", "10", {"100", "5"}},
+        {"card, below the first tier", kFundingFirstUser, TestBrokerDeposit::kCardChannel, "80", "84", "0", {"80", "4"}},
+        {"USDT", kFundingFirstUser, TestBrokerDeposit::kCryptoChannel, "500", "535", "65", {"500", "35"}},
+        {"limited offer, capped", TestBrokerDepositOffer::kLimitedOfferUserId, TestBrokerDeposit::kCardChannel, "1000",
+         "1050", "30", {"1000", "50"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        broker().reset();
+        deposit(c.userId, c.channelId, c.money);
+        const TestBrokerTrading::Account& live = liveOf(c.userId);
+        EXPECT_EQ(live.balance, c.balance);
+        EXPECT_EQ(live.cashBonus, c.cashBonus);
+        std::vector<std::string> flows;
+        for (const auto& flow : live.flows) flows.push_back(flow.amount);
+        EXPECT_EQ(flows, c.flows);
+    }
+    // A second deposit is no first deposit: its amount and nothing more.
+    broker().reset();
+    deposit(kFundingFirstUser, TestBrokerDeposit::kCardChannel, "100");
+    deposit(kFundingFirstUser, TestBrokerDeposit::kCardChannel, "100");
+    EXPECT_EQ(liveOf(kFundingFirstUser).balance, "205");
+    EXPECT_EQ(liveOf(kFundingFirstUser).cashBonus, "10");
+}
+
+// The sample user's live account: balance 1,000, credit 50, cash bonus 25,
+// free margin 732.272, so 657.272 may be withdrawn, and no more once it is.
+TEST_F(TestBrokerFundingIntegrationTest, AWithdrawalTakesWhatIsAvailableAndHoldsItUntilRevoked) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    ASSERT_TRUE(broker().users().hasFirstDepositDone(TestBrokerUsers::kSampleUserId));
+    const std::string live = liveOf(TestBrokerUsers::kSampleUserId).accountId;
+    EXPECT_EQ(withdraw(live, "700").code, 400) << "within the balance, beyond the free margin";
+    const Answer first = withdraw(live, "657.27");
+    ASSERT_EQ(first.code, 200);
+    EXPECT_EQ(capital(live)["balance"], "342.73");
+    EXPECT_EQ(withdraw(live, "10").code, 400) << "the same money again";
+
+    ASSERT_EQ(call("PUT", "/pay/withdraw/common/cancel", {{"withdrawNo", first.data}}).code, 200);
+    EXPECT_EQ(capital(live)["balance"], "1000");
+    EXPECT_EQ(withdraw(live, "657.27").code, 200);
+}
+
+// $100 deposited by card: 105 with the cashback, 10 of it cash bonus.
+TEST_F(TestBrokerFundingIntegrationTest, AllThatIsAvailableIsWithdrawnOnce) {
+    deposit(kFundingFirstUser, TestBrokerDeposit::kCardChannel, "100");
+    signIn(kFundingFirstUser);
+    const std::string live = liveOf(kFundingFirstUser).accountId;
+    EXPECT_EQ(withdraw(live, "95").code, 200);
+    EXPECT_EQ(withdraw(live, "95").code, 400);
+    EXPECT_EQ(withdraw(live, "10").code, 400) << "the cash bonus stays";
+    EXPECT_EQ(capital(live)["balance"], "10");
+}
+
+}  // namespace
