@@ -108,7 +108,9 @@ TEST_F(TestBrokerAccountBooksIntegrationTest, AClaimedRewardReachesTheAccountWit
         EXPECT_EQ(decimal(after["balance"]).text(), (decimal(before["balance"]) + decimal(c.toBalance)).text());
         EXPECT_EQ(decimal(after["cashBonusBalance"]).text(),
                   (decimal(before["cashBonusBalance"]) + decimal(c.toCashBonus)).text());
-        const Json newest = call("GET", "/trade/query/capitalFlow/list", {{"accountId", kLive}}).data.front();
+        const Json flows = call("GET", "/trade/query/capitalFlow/list", {{"accountId", kLive}}).data;
+        ASSERT_FALSE(flows.empty());
+        const Json& newest = flows.front();
         EXPECT_EQ(decimal(newest["amount"]).text(), (decimal(c.toBalance) + decimal(c.toCashBonus)).text());
         EXPECT_FALSE(newest["desc"].get<std::string>().empty());
     }
