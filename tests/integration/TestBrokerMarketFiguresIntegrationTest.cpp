@@ -36,9 +36,10 @@ protected:
 };
 
 // A symbol's profit and margin are converted at the rate its currency's
-// pair quotes now, whichever way round the pair is quoted; the trading
-// terms, the quote detail's terms and a position's row all carry it, and a
-// close books the profit at it.
+// pair quotes, whichever way round the pair is quoted: a margin at once,
+// a profit from the rates' next beat on, as a client takes it from the
+// rate topic. The trading terms, the quote detail's terms and a position's
+// row all carry it, and a close books the profit at it.
 TEST_F(TestBrokerMarketFiguresIntegrationTest, ProfitAndMarginRatesFollowTheirPairsQuote) {
     struct Case {
         const char* symbol;
@@ -67,6 +68,7 @@ TEST_F(TestBrokerMarketFiguresIntegrationTest, ProfitAndMarginRatesFollowTheirPa
         const std::string ask = broker().marketFeed().quote(c.symbol)->ask;
         ASSERT_EQ(order(kLive, c.symbol, "0.1", ask.c_str()), 200);
         broker().marketFeed().publishQuote(c.pair, c.pairAsk, c.pairBid);
+        broker().marketFeed().publishRates();
 
         for (const Json& terms : {tradeInfo(c.symbol), quoteDetail(c.symbol)["symbolTradeInfoDTO"]}) {
             EXPECT_EQ(terms["profitAskExchangeRate"], c.rateAsk) << terms.dump();

@@ -500,7 +500,7 @@ std::optional<TestBrokerTrading::MarginTerms> TestBrokerTrading::marginTerms(con
     if (!found) return std::nullopt;
     MarginTerms terms{marginRateOf(*found), account ? accountLeverageOf(*found, account->leverage) : found->leverage};
     // A currency is worth what its pair quotes now.
-    if (feed_) terms.rate = feed_->rate(testMarginCurrency(*found)).value_or(terms.rate);
+    if (feed_) terms.rate = feed_->pairRate(testMarginCurrency(*found)).value_or(terms.rate);
     return terms;
 }
 

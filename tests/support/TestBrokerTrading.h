@@ -222,7 +222,7 @@ public:
         int64_t leverage = 1;
     };
     // The terms for an account now: the feed's current rate of the
-    // currency (TestMarketFeed::rate, from its pair either way round) and, for pairs and the contracts other than crypto, the account's own
+    // currency (TestMarketFeed::pairRate, from its pair either way round) and, for pairs and the contracts other than crypto, the account's own
     // leverage; crypto and shares keep the symbol's. Without an account the
     // symbol's own leverage. Nothing for an unknown symbol.
     std::optional<MarginTerms> marginTerms(const std::string& symbol, const Account* account) const;

@@ -234,7 +234,8 @@ int TestMarketFeed::publishRates() {
     int sessions = 0;
     // The rates the broker's books convert profits with.
     for (const auto& each : testMarketRates()) {
-        const TestMarketRateTexts texts = *rate(each.currency);
+        const TestMarketRateTexts texts = *pairRate(each.currency);
+        publishedRates_[each.currency] = texts;
         const nlohmann::ordered_json body = {{"c", each.currency}, {"a", texts.ask}, {"b", texts.bid}};
         sessions = server_.publish(isRateTopic, body.dump());
     }
@@ -242,6 +243,12 @@ int TestMarketFeed::publishRates() {
 }
 
 std::optional<TestMarketRateTexts> TestMarketFeed::rate(const std::string& currency) const {
+    const auto published = publishedRates_.find(currency);
+    if (published != publishedRates_.end()) return published->second;
+    return testMarketRateOf(currency);
+}
+
+std::optional<TestMarketRateTexts> TestMarketFeed::pairRate(const std::string& currency) const {
     const auto& rates = testMarketRates();
     const auto table = std::find_if(rates.begin(), rates.end(),
                                     [&currency](const TestMarketRate& each) { return each.currency == currency; });

@@ -84,6 +84,7 @@ public:
     void forgetQuotes() {
         lastQuotes_.clear();
         traded_.clear();
+        publishedRates_.clear();
     }
     // What the well-formed quotes of a code traded in one minute, in points
     // of the symbol's decimals: its last bid, its lowest bid and its highest
@@ -115,16 +116,22 @@ public:
     int publishUserEvent(const std::string& userId, const std::string& body);
     static std::string userEventTopic(const std::string& userId) { return "/topic/login_" + userId; }
 
-    // Every exchange rate now, as the walk sends them every kRateEverySteps
-    // steps; answers how many sessions got the last one.
+    // Every exchange rate now (pairRate), as the walk sends them every
+    // kRateEverySteps steps; answers how many sessions got the last one.
     int publishRates();
+    // The rate of a currency in US dollars that the rate topics sent last,
+    // the opening rate before they sent any: what the broker's books
+    // convert profits at, as a client does from the topics. "1" both for US
+    // dollars; nothing for a currency the feed has no rate of.
+    std::optional<TestMarketRateTexts> rate(const std::string& currency) const;
     // What one unit of currency is worth in US dollars now: a currency
     // quoted against the dollar (EURUSD) at its pair's current quote, one
     // the dollar is quoted in (USDJPY) at the inverse of its pair's current
     // bid, at the rate's digits and with its spread; a currency without a
     // pair (the pegged Hong Kong dollar) at its opening rate; "1" both for
-    // US dollars; nothing for a currency the feed has no rate of.
-    std::optional<TestMarketRateTexts> rate(const std::string& currency) const;
+    // US dollars; nothing for a currency the feed has no rate of. What a
+    // margin is taken at, and what the next beat of the rates sends.
+    std::optional<TestMarketRateTexts> pairRate(const std::string& currency) const;
 
     // Whether a quote destination takes a symbol of category.
     static bool quoteTopicTakes(const std::string& destination, const std::string& category, const std::string& code);
@@ -148,6 +155,7 @@ private:
     bool held_ = false;
     std::map<std::string, Quote> lastQuotes_;
     std::map<std::string, std::map<int64_t, TradedMinute>> traded_;
+    std::map<std::string, TestMarketRateTexts> publishedRates_;
     std::map<std::string, QuoteListener> quoteListeners_;
     std::shared_ptr<core::Timer> timer_;
     int steps_ = 0;
