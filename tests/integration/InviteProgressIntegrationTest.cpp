@@ -68,8 +68,8 @@ TEST_F(InviteProgressIntegrationTest, TheFirstLoadShowsTheSummaryTheRulesAndTheF
     ASSERT_TRUE(page);
     ASSERT_TRUE(page->dataModel());
     EXPECT_EQ(page->avatarView()->numberLabel()->text(), "45");
-    EXPECT_EQ(page->ruleView()->dataView()->cashBonusLabel()->text(), "$15.00");
-    EXPECT_EQ(page->ruleView()->dataView()->cashBackLabel()->text(), "$30.00");
+    EXPECT_EQ(page->ruleView()->dataView()->cashBonusLabel()->text(), "$180.00");
+    EXPECT_EQ(page->ruleView()->dataView()->cashBackLabel()->text(), "$45.00");
     const std::string rules = page->ruleView()->textView()->attributedText().string();
     EXPECT_NE(rules.find("How invitation rewards work"), std::string::npos);
     EXPECT_EQ(rules.find("script ran"), std::string::npos) << "the rules' script is not run";

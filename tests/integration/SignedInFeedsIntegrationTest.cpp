@@ -537,7 +537,8 @@ TEST_F(SignedInFeedsIntegrationTest, ProfitsInEveryCurrencyAreTheBrokersToTheCen
     }
 
     // The yen position with the rates of a dollar, as a stale record would
-    // have them: the feed's rates bring it back to the broker's figure.
+    // have them: the feed's rates bring it back to the broker's figure,
+    // which those rates move too.
     // Loads of the later cases gave it the broker's stored price; a quote
     // first brings it to the feed's.
     ASSERT_NE(yenOrder, 0);
@@ -548,7 +549,7 @@ TEST_F(SignedInFeedsIntegrationTest, ProfitsInEveryCurrencyAreTheBrokersToTheCen
     held(yenOrder)->syncProfitRateWithAskRate("1", "1");
     ASSERT_NE(cents(held(yenOrder)->profit), booked);
     ASSERT_GE(feed().publishRates(), 1);
-    waitFor([&] { return cents(held(yenOrder)->profit) == booked; });
+    waitFor([&] { return cents(held(yenOrder)->profit) == books.profitAt(accountId, yenOrder); });
 }
 
 // A day of trading at the broker through the trade endpoints, while the

@@ -62,7 +62,7 @@ Json bonusTasks(const TestBroker& broker, bool claimed) {
                         {{"id", "BT-2"}, {"name", "Verify identity"}, {"type", "KYC"}, {"reward", "3"},
                          {"status", "FINISH"}, {"url", ""}, {"icon", broker.url("/static/bonus-task-verify.png")}},
                         {{"id", TestBrokerBonus::kClaimableTaskId}, {"name", "Trade 1 lot"}, {"type", "TRADE"},
-                         {"reward", "8.80"}, {"status", claimed ? "RECEIVED" : "CAN_RECEIVE"}, {"url", ""},
+                         {"reward", TestBrokerBonus::kClaimableTaskReward}, {"status", claimed ? "RECEIVED" : "CAN_RECEIVE"}, {"url", ""},
                          {"icon", broker.url("/static/bonus-task-trade.png")}},
                         {{"id", "BT-4"}, {"name", "Invite a friend"}, {"type", "INVITE"}, {"reward", "10"},
                          {"status", "RECEIVED"}, {"url", ""}, {"icon", broker.url("/static/bonus-task-invite.png")}}});
@@ -120,6 +120,10 @@ void TestBrokerBonus::serve(TestBroker& broker) {
         const auto amount = TestBrokerDecimal::orZero(state.value("convertibleBonus", ""));
         const auto left = TestBrokerDecimal::orZero(state.value("exchangeRestCount", ""));
         if (!amount.isPositive() || !left.isPositive()) return TestBroker::envelope(1001, "No bonus to redeem now");
+        // Paid into the live account as cash.
+        TestBrokerTrading::Account* live = broker.trading().accountOfType(userId, "LIVE");
+        if (!live) return TestBroker::envelope(1001, "Open a live account to redeem your bonus");
+        TestBrokerTrading::bookFlow(*live, amount, "Trading bonus redeemed");
         const int made = ++redemptions_[userId];
         // The newest redemption heads the history; what it paid out is no
         // longer held.
@@ -167,6 +171,10 @@ void TestBrokerBonus::serve(TestBroker& broker) {
             return coupons ? coupons(request) : TestBroker::envelope(1001, "No such coupon");
         }
         if (claimedTasks_[userId]) return TestBroker::envelope(1001, "The coupon was claimed already");
+        // The task's reward is a cash bonus on the live account.
+        TestBrokerTrading::Account* live = broker.trading().accountOfType(userId, "LIVE");
+        if (!live) return TestBroker::envelope(1001, "Open a live account to receive this reward");
+        broker.trading().bookCashBonus(*live, kClaimableTaskReward, "Task reward: Trade 1 lot");
         claimedTasks_[userId] = true;
         return TestBroker::envelope(200, "success");
     });

@@ -30,6 +30,7 @@ public:
     static constexpr int kExchangeCount = 25;
     static constexpr int kFriendCount = 25;
     static constexpr const char* kClaimableTaskId = "BT-3";
+    static constexpr const char* kClaimableTaskReward = "8.80";
     static constexpr const char* kOpenTaskLink = "vexlin://qzr/account/recharge";
 
     void serve(TestBroker& broker);

@@ -172,6 +172,17 @@ void TestBrokerCoupons::serve(TestBroker& broker) {
         if (status != "CAN_RECEIVE" && status != "LOSS_PROTECTION_CAN_RECEIVE") {
             return TestBroker::envelope(1001, "The coupon was claimed already");
         }
+        // What the coupon pays reaches the account it names: a cash bonus
+        // or cashback the live account, a demo bonus the demo account.
+        const std::string kind = found->value("receiveType", "");
+        const bool pays = kind == "CASH_BONUS" || kind == "CASH_BACK" || kind == "DEMO_ACCOUNT_BONUS";
+        const std::string accountType = kind == "DEMO_ACCOUNT_BONUS" ? "DEMO" : "LIVE";
+        TestBrokerTrading::Account* account = broker.trading().accountOfType(userId, accountType);
+        if (pays && !account) return TestBroker::envelope(1001, "Open an account to receive this reward");
+        const std::string amount = found->value("rewardMoney", "0");
+        const std::string name = found->value("name", "");
+        if (kind == "CASH_BONUS") broker.trading().bookCashBonus(*account, amount, name);
+        if (kind == "CASH_BACK" || kind == "DEMO_ACCOUNT_BONUS") TestBrokerTrading::bookFlow(*account, TestBrokerDecimal::orZero(amount), name);
         ++claims_[id];
         (*found)["status"] = "RECEIVED";
         (*found)["receiveTime"] = core::RunLoop::main().clock().wallMs();

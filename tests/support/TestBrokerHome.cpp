@@ -163,7 +163,7 @@ Json hotTrades(TestBroker& broker) {
                         {"hotLevel", 3 - index % 4},
                         {"buy", "62"},
                         {"sell", "38"},
-                        {"selectKlineCache", TestBrokerMarkets::listMinuteLine(*symbol)}});
+                        {"selectKlineCache", TestBrokerMarkets::listMinuteLine(broker.marketFeed(), *symbol)}});
         ++index;
     }
     return list;

@@ -96,6 +96,10 @@ std::string inviteePhone(int index) {
 
 bool inviteeDeposited(int index) { return index % kInviteStates == kInviteStates - 1; }
 
+// What a friend's first deposit and a verified friend's claimed reward earn the user.
+constexpr int kFirstDepositBonusCents = 2000;
+constexpr int kKycRewardCents = 500;
+
 std::string inviteeKycState(int index, const InviteState& state) {
     const std::string status = kInviteKycStates[index % kInviteStates];
     return status == "CAN_RECEIVE" && state.claimed.contains(index) ? "RECEIVED" : status;
@@ -111,9 +115,9 @@ Json invitee(const TestBroker& broker, int index, const InviteState& state) {
             {"profilePhoto", broker.url("/static/avatar.png")},
             {"firstDeposit", inviteeDeposited(index)},
             {"firstDepositRemindStatus", state.reminded.contains(index)},
-            {"inviterGetCashBonus", inviteeDeposited(index) ? "20.00" : "0"},
+            {"inviterGetCashBonus", inviteeDeposited(index) ? twoDecimals(kFirstDepositBonusCents) : "0"},
             {"kycRedPackageStatus", status},
-            {"kycRedPackageMoney", "5.00"},
+            {"kycRedPackageMoney", twoDecimals(kKycRewardCents)},
             {"kycRemindStatus", "INIT"},
             {"redPackageUserId", hasPackage ? Json("IRP" + std::to_string(index)) : Json(nullptr)}};
 }
@@ -267,14 +271,24 @@ void TestBrokerInvite::serve(TestBroker& broker) {
                       return answer;
                   });
     };
-    on("GET", "inviterData", [&broker](const std::string& userId, InviteState& state, const TestBrokerRequest&) {
+    // The totals are the sums of the progress rows: the cash bonus of the
+    // friends who deposited, the cashback of the identity rewards claimed.
+    const auto totalOf = [](const InviteState& state, bool cashBack) {
+        int cents = 0;
+        for (int index = 0; index < kInviteeCount; ++index) {
+            if (cashBack && inviteeKycState(index, state) == "RECEIVED") cents += kKycRewardCents;
+            if (!cashBack && inviteeDeposited(index)) cents += kFirstDepositBonusCents;
+        }
+        return twoDecimals(cents);
+    };
+    on("GET", "inviterData", [&broker, totalOf](const std::string& userId, InviteState& state, const TestBrokerRequest&) {
         return TestBroker::envelope(200, "success",
                                     {{"inviteCode", inviteCodeOf(userId)},
                                      {"inviteAddress", inviteAddressOf(broker, userId)},
                                      {"inviteCount", kInviteeCount},
                                      {"totalCash", twoDecimals(totalRewardCents())},
-                                     {"totalCashBack", "30.00"},
-                                     {"totalCashBonus", "15.00"},
+                                     {"totalCashBack", totalOf(state, true)},
+                                     {"totalCashBonus", totalOf(state, false)},
                                      {"monthCanReceiveCash", claimableText(state)},
                                      {"unReceive", !state.claimed.contains(1)},
                                      {"bind", state.boundInviter.has_value()},
@@ -328,13 +342,18 @@ void TestBrokerInvite::serve(TestBroker& broker) {
         state.reminded.insert(index);
         return TestBroker::envelope(200, "success");
     });
-    on("POST", "getRedPackage", [inviteeIndex](const std::string&, InviteState& state, const TestBrokerRequest& request) {
+    // Rewards are paid into the user's live account.
+    on("POST", "getRedPackage", [&broker, inviteeIndex](const std::string& userId, InviteState& state,
+                                                        const TestBrokerRequest& request) {
         const int index = inviteeIndex(request);
         if (index < 0 || request.parameter("redPackageId") != "IRP" + std::to_string(index) ||
             inviteeKycState(index, state) != "CAN_RECEIVE") {
             return TestBroker::envelope(500, "This reward cannot be claimed");
         }
+        TestBrokerTrading::Account* live = broker.trading().accountOfType(userId, "LIVE");
+        if (!live) return TestBroker::envelope(500, "Open a live account to receive this reward");
         state.claimed.insert(index);
+        TestBrokerTrading::bookFlow(*live, TestBrokerDecimal::orZero(twoDecimals(kKycRewardCents)), "Friend's identity reward");
         return TestBroker::envelope(200, "success");
     });
     on("GET", "monthInviterInfo", [&broker](const std::string&, InviteState& state, const TestBrokerRequest&) {
@@ -363,8 +382,11 @@ void TestBrokerInvite::serve(TestBroker& broker) {
         });
         return TestBroker::envelope(200, "success", pageOf(rows, request));
     });
-    on("POST", "receiveCash", [](const std::string&, InviteState& state, const TestBrokerRequest&) {
+    on("POST", "receiveCash", [&broker](const std::string& userId, InviteState& state, const TestBrokerRequest&) {
         if (state.cashReceived) return TestBroker::envelope(500, "Nothing left to claim this month");
+        TestBrokerTrading::Account* live = broker.trading().accountOfType(userId, "LIVE");
+        if (!live) return TestBroker::envelope(500, "Open a live account to receive this reward");
+        TestBrokerTrading::bookFlow(*live, TestBrokerDecimal::orZero(claimableText(state)), "Friends' cash");
         state.cashReceived = true;
         return TestBroker::envelope(200, "success");
     });

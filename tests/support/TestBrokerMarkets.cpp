@@ -1,6 +1,9 @@
 #include "support/TestBrokerMarkets.h"
 
 #include "support/TestBroker.h"
+#include "support/TestMarketFeed.h"
+
+#include "core/RunLoop.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +16,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Symbol = TestBrokerMarkets::Symbol;
+using Feed = TestMarketFeed;
 
 struct Category {
     const char* code;
@@ -54,8 +58,15 @@ int64_t dayAmount(const Symbol& symbol) {
     for (int i = 0; i < symbol.scale; ++i) unit *= 10;
     return dayVolume(symbol) * symbol.bid / unit;
 }
+// The feed's bid now: the last it traded, the opening bid before its first quote.
+int64_t currentBid(const Feed& feed, const Symbol& symbol) {
+    const auto& minutes = feed.tradedMinutes(symbol.code);
+    return minutes.empty() ? symbol.bid : minutes.rbegin()->second.lastBid;
+}
 // The change since the previous close in ten-thousandths, for sorting.
-int64_t changeOf(const Symbol& symbol) { return (symbol.bid - previousClose(symbol)) * 10000 / previousClose(symbol); }
+int64_t changeOf(const Feed& feed, const Symbol& symbol) {
+    return (currentBid(feed, symbol) - previousClose(symbol)) * 10000 / previousClose(symbol);
+}
 
 int64_t nowSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -88,100 +99,122 @@ int64_t wanderAt(const Symbol& symbol, int64_t seconds) {
     return quick + slow + noise;
 }
 
-// The history's price at a moment: a walk that ends at the bid, where the
-// feed begins, and stays there from then on; the newest candle and minute
-// point are the price the broker serves.
-int64_t walkAt(const Symbol& symbol, int64_t seconds) {
-    if (seconds >= historyEnd()) return symbol.bid;
-    return symbol.bid + wanderAt(symbol, seconds) - wanderAt(symbol, historyEnd());
+// The history's price at a moment: a walk that ends at the opening bid,
+// where the feed begins, and from then on the last bid the feed traded by
+// that minute; the newest candle and minute point are the feed's bid now.
+int64_t walkAt(const Feed& feed, const Symbol& symbol, int64_t seconds) {
+    if (seconds < historyEnd()) return symbol.bid + wanderAt(symbol, seconds) - wanderAt(symbol, historyEnd());
+    const auto& minutes = feed.tradedMinutes(symbol.code);
+    const auto after = minutes.upper_bound(seconds / 60);
+    return after == minutes.begin() ? symbol.bid : std::prev(after)->second.lastBid;
 }
 
 // How far a candle's high and low reach beyond its open and close.
 int64_t candleReach(const Symbol& symbol) { return std::max<int64_t>(symbol.spread, 1) * 3; }
 
 // The lowest and highest price of today's history so far, in points.
-std::pair<int64_t, int64_t> todaysWalkRange(const Symbol& symbol) {
+std::pair<int64_t, int64_t> todaysWalkRange(const Feed& feed, const Symbol& symbol) {
     const int64_t now = nowSeconds();
     int64_t low = symbol.bid;
     int64_t high = symbol.bid;
     for (int64_t t = now / 86400 * 86400; t <= now; t += 60) {
-        const int64_t at = walkAt(symbol, t);
+        const int64_t at = walkAt(feed, symbol, t);
         low = std::min(low, at);
         high = std::max(high, at);
     }
     return {low, high};
 }
 
+// The lowest bid and the highest ask the feed traded today by the
+// broker's clock, between the minute points too; the opening quote's
+// before it traded.
+std::pair<int64_t, int64_t> todaysTradedRange(const Feed& feed, const Symbol& symbol) {
+    int64_t low = symbol.bid;
+    int64_t high = symbol.bid + symbol.spread;
+    const int64_t midnight = core::RunLoop::main().clock().wallMs() / 86400000 * kMinutesOfDay;
+    const auto& minutes = feed.tradedMinutes(symbol.code);
+    for (auto each = minutes.lower_bound(midnight); each != minutes.end(); ++each) {
+        low = std::min(low, each->second.lowestBid);
+        high = std::max(high, each->second.highestAsk);
+    }
+    return {low, high};
+}
+
 // Today's history starts at the open; the day's range holds all of it,
-// candles' reach included, so no candle or minute point leaves it.
-int64_t dayOpen(const Symbol& symbol) { return walkAt(symbol, nowSeconds() / 86400 * 86400); }
-int64_t dayHigh(const Symbol& symbol) {
+// candles' reach included, so no candle or minute point leaves it, and
+// every price the feed traded today.
+int64_t dayOpen(const Feed& feed, const Symbol& symbol) { return walkAt(feed, symbol, nowSeconds() / 86400 * 86400); }
+int64_t dayHigh(const Feed& feed, const Symbol& symbol) {
     const int64_t figure =
         std::max(symbol.bid + symbol.spread, previousClose(symbol)) + std::max<int64_t>(symbol.bid / 400, 1);
-    return std::max(figure, todaysWalkRange(symbol).second + candleReach(symbol));
+    const int64_t history = todaysWalkRange(feed, symbol).second + candleReach(symbol);
+    return std::max({figure, history, todaysTradedRange(feed, symbol).second});
 }
-int64_t dayLow(const Symbol& symbol) {
+int64_t dayLow(const Feed& feed, const Symbol& symbol) {
     const int64_t figure = std::min(symbol.bid, previousClose(symbol)) - std::max<int64_t>(symbol.bid / 400, 1);
-    return std::max<int64_t>(1, std::min(figure, todaysWalkRange(symbol).first - candleReach(symbol)));
+    const int64_t history = todaysWalkRange(feed, symbol).first - candleReach(symbol);
+    return std::max<int64_t>(1, std::min({figure, history, todaysTradedRange(feed, symbol).first}));
 }
 std::string price(const Symbol& symbol, int64_t points) { return testPriceText(points, symbol.scale); }
 
-Json minuteLine(const Symbol& symbol, int points, bool full) {
+Json minuteLine(const Feed& feed, const Symbol& symbol, int points, bool full) {
     Json line = Json::array();
     const int64_t now = nowSeconds() / 60 * 60;
     for (int64_t i = points - 1; i >= 0; --i) {
         const int64_t t = now - i * 60;
-        const int64_t close = walkAt(symbol, t);
+        const int64_t close = walkAt(feed, symbol, t);
         Json point = {{"c", price(symbol, close)}, {"t", t * 1000}};
         if (full) {
             point["h"] = price(symbol, close + symbol.spread);
             point["l"] = price(symbol, close - symbol.spread);
-            point["o"] = price(symbol, walkAt(symbol, t - 60));
+            point["o"] = price(symbol, walkAt(feed, symbol, t - 60));
         }
         line.push_back(std::move(point));
     }
     return line;
 }
 
-Json symbolJson(const Symbol& symbol, bool withMinuteLine) {
+// At the feed's current quote, which the day's figures hold.
+Json symbolJson(const Feed& feed, const Symbol& symbol, bool withMinuteLine) {
+    const Feed::Quote quote = *feed.quote(symbol.code);
     Json json = {{"symbolCode", symbol.code},
                  {"desc", symbol.name},
                  {"categoryCode", symbol.category},
-                 {"ask", price(symbol, symbol.bid + symbol.spread)},
-                 {"bid", price(symbol, symbol.bid)},
+                 {"ask", quote.ask},
+                 {"bid", quote.bid},
                  {"tickSize", price(symbol, symbol.tick)},
                  {"priceScale", symbol.scale},
                  {"tradeOpen", true},
                  {"t", nowSeconds() * 1000},
                  {"yc", price(symbol, previousClose(symbol))},
-                 {"o", price(symbol, dayOpen(symbol))},
-                 {"h", price(symbol, dayHigh(symbol))},
-                 {"l", price(symbol, dayLow(symbol))}};
+                 {"o", price(symbol, dayOpen(feed, symbol))},
+                 {"h", price(symbol, dayHigh(feed, symbol))},
+                 {"l", price(symbol, dayLow(feed, symbol))}};
     if (symbol.hasVolume) {
         json["amount"] = std::to_string(dayAmount(symbol));
         json["volume"] = std::to_string(dayVolume(symbol));
     }
-    if (withMinuteLine) json["selectKlineCache"] = TestBrokerMarkets::listMinuteLine(symbol);
+    if (withMinuteLine) json["selectKlineCache"] = TestBrokerMarkets::listMinuteLine(feed, symbol);
     return json;
 }
 
 // The trading conditions as the quote detail sends them: the same contract,
 // margin terms and exchange rates as the trading answers, so that a ticket
 // prices the margin the broker takes.
-Json tradeInfoJson(const Symbol& symbol, const TestBrokerTrading::MarginTerms& terms) {
+Json tradeInfoJson(const Feed& feed, const Symbol& symbol, const TestBrokerTrading::MarginTerms& terms) {
     const TestMarketRateTexts& margin = terms.rate;
-    const TestMarketRateTexts profit = testProfitRateOf(symbol);
+    const TestMarketRateTexts profit = feed.rate(symbol.profitCurrency).value_or(TestMarketRateTexts{"1", "1"});
     return {{"symbolCode", symbol.code},
             {"commission", "0"},
             {"contractSize", symbol.contractSize},
             {"initialMarginRate", "1"},
             {"leverage", terms.leverage},
-            {"limitLevel", 30},
+            {"limitLevel", TestBrokerTrading::kLimitLevel},
             {"maintenanceMarginRate", 0.5},
             {"marginAskExchangeRate", margin.ask},
             {"marginBidExchangeRate", margin.bid},
             {"marginCurrency", testMarginCurrency(symbol)},
-            {"maxVolume", "50"},
+            {"maxVolume", TestBrokerTrading::kMaxVolume},
             {"minVolume", "0.01"},
             {"nextCloseTime", 0},
             {"nextOpenTime", 0},
@@ -201,8 +234,8 @@ Json tradeInfoJson(const Symbol& symbol, const TestBrokerTrading::MarginTerms& t
 
 // The contract specification as the summary lists it: label, value lines
 // and a note, from the symbol's trade figures.
-Json specificationRows(const Symbol& symbol) {
-    const Json info = tradeInfoJson(symbol, {testMarginRateOf(symbol), symbol.leverage});
+Json specificationRows(const Feed& feed, const Symbol& symbol) {
+    const Json info = tradeInfoJson(feed, symbol, {testMarginRateOf(symbol), symbol.leverage});
     const auto text = [&info](const char* name) {
         const Json& value = info[name];
         return value.is_string() ? value.get<std::string>() : value.dump();
@@ -219,24 +252,26 @@ Json specificationRows(const Symbol& symbol) {
     });
 }
 
-Json riseFallRows(const Symbol& symbol) {
+// Each row's change runs to the feed's bid now.
+Json riseFallRows(const Feed& feed, const Symbol& symbol) {
     Json rows = Json::array();
     const int64_t now = nowSeconds();
+    const int64_t bid = currentBid(feed, symbol);
     for (const int64_t minutes : {5, 60, 1440}) {
         // The day's row agrees with the detail's day figures: its change runs
         // from the previous close and its range is the day's low and high.
         const bool day = minutes == 1440;
-        const int64_t open = day ? previousClose(symbol) : walkAt(symbol, now - minutes * 60);
+        const int64_t open = day ? previousClose(symbol) : walkAt(feed, symbol, now - minutes * 60);
         const int64_t spread = std::max<int64_t>(symbol.bid / 1000, 1);
         // In ten-thousandths, a tie away from zero, as the client rounds the
         // day panel's percentage, so that both show the same change.
-        const int64_t moved = (symbol.bid - open) * 10000;
+        const int64_t moved = (bid - open) * 10000;
         const int64_t halves = (2 * (moved < 0 ? -moved : moved) + open) / (2 * open);
         const int64_t change = moved < 0 ? -halves : halves;
-        rows.push_back({{"c", price(symbol, symbol.bid)},
-                        {"currentPrice", price(symbol, symbol.bid)},
-                        {"maxPrice", price(symbol, day ? dayHigh(symbol) : std::max(symbol.bid, open) + spread)},
-                        {"minPrice", price(symbol, day ? dayLow(symbol) : std::min(symbol.bid, open) - spread)},
+        rows.push_back({{"c", price(symbol, bid)},
+                        {"currentPrice", price(symbol, bid)},
+                        {"maxPrice", price(symbol, day ? dayHigh(feed, symbol) : std::max(bid, open) + spread)},
+                        {"minPrice", price(symbol, day ? dayLow(feed, symbol) : std::min(bid, open) - spread)},
                         {"minute", std::to_string(minutes)},
                         {"openPrice", price(symbol, open)},
                         {"volatility", testPriceText(change, 4)},
@@ -245,13 +280,13 @@ Json riseFallRows(const Symbol& symbol) {
     return rows;
 }
 
-Json detailJson(const Symbol& symbol, const TestBrokerTrading::MarginTerms& terms) {
+Json detailJson(const Feed& feed, const Symbol& symbol, const TestBrokerTrading::MarginTerms& terms) {
     Json details = {{"buy", std::to_string(40 + indexOf(symbol) % 25)},
                     {"sell", std::to_string(60 - indexOf(symbol) % 25)},
                     {"c", price(symbol, previousClose(symbol))},
-                    {"h", price(symbol, dayHigh(symbol))},
-                    {"o", price(symbol, dayOpen(symbol))},
-                    {"l", price(symbol, dayLow(symbol))}};
+                    {"h", price(symbol, dayHigh(feed, symbol))},
+                    {"o", price(symbol, dayOpen(feed, symbol))},
+                    {"l", price(symbol, dayLow(feed, symbol))}};
     if (symbol.hasVolume) {
         details["amount"] = std::to_string(dayAmount(symbol));
         details["volume"] = std::to_string(dayVolume(symbol));
@@ -259,20 +294,20 @@ Json detailJson(const Symbol& symbol, const TestBrokerTrading::MarginTerms& term
     return {{"symbolCode", symbol.code},
             // What a VIP's spread is narrower by, in ticks as the spread is shown.
             {"priceDiff", std::to_string(symbol.spread / std::max<int64_t>(symbol.tick, 1) / 2)},
-            {"priceRiseFallList", riseFallRows(symbol)},
+            {"priceRiseFallList", riseFallRows(feed, symbol)},
             {"symbolPriceList", Json::array({{{"description", symbol.name + " (" + symbol.code + ")"}}})},
             {"symbolTradeDetailsDTO", std::move(details)},
-            {"symbolTradeInfoDTO", tradeInfoJson(symbol, terms)}};
+            {"symbolTradeInfoDTO", tradeInfoJson(feed, symbol, terms)}};
 }
 
-Json candlePage(const Symbol& symbol, int64_t period, int64_t cursorMs) {
+Json candlePage(const Feed& feed, const Symbol& symbol, int64_t period, int64_t cursorMs) {
     // The newest page ends at the current bar; an older one just before the cursor.
     const int64_t end = cursorMs > 0 ? (cursorMs / 1000 - 1) / period * period : nowSeconds() / period * period;
     Json candles = Json::array();
     for (int64_t i = TestBrokerMarkets::kCandlePageSize - 1; i >= 0; --i) {
         const int64_t t = end - i * period;
-        const int64_t open = walkAt(symbol, t);
-        const int64_t close = walkAt(symbol, t + period - 60);
+        const int64_t open = walkAt(feed, symbol, t);
+        const int64_t close = walkAt(feed, symbol, t + period - 60);
         const int64_t reach = candleReach(symbol);
         candles.push_back({{"o", price(symbol, open)},
                            {"c", price(symbol, close)},
@@ -315,7 +350,7 @@ std::vector<std::string> splitCodes(const std::string& text) {
     return codes;
 }
 
-TestAnswer symbolPage(const TestBrokerRequest& request) {
+TestAnswer symbolPage(const Feed& feed, const TestBrokerRequest& request) {
     const auto category = request.parameter("categoryCode");
     const auto pageNo = whole(request.parameter("pageNo"), 1, 100000);
     const auto pageSize = whole(request.parameter("pageSize"), 1, 100);
@@ -333,9 +368,9 @@ TestAnswer symbolPage(const TestBrokerRequest& request) {
         found.push_back(&symbol);
     }
     if (sort) {
-        std::stable_sort(found.begin(), found.end(), [&sort](const Symbol* a, const Symbol* b) {
-            if (*sort == "RISE_FALL_DESC") return changeOf(*a) > changeOf(*b);
-            if (*sort == "RISE_FALL_ASC") return changeOf(*a) < changeOf(*b);
+        std::stable_sort(found.begin(), found.end(), [&sort, &feed](const Symbol* a, const Symbol* b) {
+            if (*sort == "RISE_FALL_DESC") return changeOf(feed, *a) > changeOf(feed, *b);
+            if (*sort == "RISE_FALL_ASC") return changeOf(feed, *a) < changeOf(feed, *b);
             if (*sort == "VOLUME") return dayVolume(*a) > dayVolume(*b);
             return dayAmount(*a) > dayAmount(*b);
         });
@@ -343,7 +378,7 @@ TestAnswer symbolPage(const TestBrokerRequest& request) {
     const auto first = static_cast<std::size_t>((*pageNo - 1) * *pageSize);
     Json list = Json::array();
     for (std::size_t i = first; i < found.size() && i < first + static_cast<std::size_t>(*pageSize); ++i) {
-        list.push_back(symbolJson(*found[i], wantsMinuteLine(request)));
+        list.push_back(symbolJson(feed, *found[i], wantsMinuteLine(request)));
     }
     const bool haveNext = first + static_cast<std::size_t>(*pageSize) < found.size();
     return TestBroker::envelope(200, "success", TestBroker::paged(std::move(list), haveNext));
@@ -384,7 +419,9 @@ const std::vector<Symbol>& TestBrokerMarkets::symbols() { return testMarketSymbo
 
 const Symbol* TestBrokerMarkets::symbol(const std::string& code) { return testMarketSymbol(code); }
 
-Json TestBrokerMarkets::listMinuteLine(const Symbol& symbol) { return minuteLine(symbol, kListMinutePoints, true); }
+Json TestBrokerMarkets::listMinuteLine(const TestMarketFeed& feed, const Symbol& symbol) {
+    return minuteLine(feed, symbol, kListMinutePoints, true);
+}
 
 const std::vector<std::string>& TestBrokerMarkets::defaultWatchList() {
     static const std::vector<std::string> codes = {"XAUUSD", "EURUSD", "BTCUSD", "US500"};
@@ -400,12 +437,13 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
     watchLists_ = {{TestBrokerUsers::kSampleUserId, {"XAUUSD", "EURUSD", "GBPUSD", "BTCUSD", "AAPL"}},
                    {TestBrokerUsers::kOtherUserId, {"USOIL", "NAS100"}}};
 
-    broker.on("GET", "/symbol/category/list", [](const TestBrokerRequest&) {
+    const Feed& feed = broker.marketFeed();
+    broker.on("GET", "/symbol/category/list", [&feed](const TestBrokerRequest&) {
         Json categories = Json::array();
         for (const Category& category : kCategories) {
             Json symbols = Json::array();
             for (const Symbol& symbol : testMarketSymbols()) {
-                if (symbol.category == category.code) symbols.push_back(symbolJson(symbol, false));
+                if (symbol.category == category.code) symbols.push_back(symbolJson(feed, symbol, false));
             }
             categories.push_back(
                 {{"categoryCode", category.code}, {"categoryName", category.name}, {"symbolList", std::move(symbols)}});
@@ -424,19 +462,19 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
         }
         return TestBroker::envelope(200, "success", std::move(industries));
     });
-    broker.on("GET", "/market/symbol/page", symbolPage);
+    broker.on("GET", "/market/symbol/page", [&feed](const TestBrokerRequest& request) { return symbolPage(feed, request); });
     broker.on("GET", "/market/symbol/newDetail", [&broker](const TestBrokerRequest& request) {
         TestAnswer error;
         const Symbol* symbol = namedSymbol(request, "symbolCode", error);
         if (!symbol) return error;
         // The margin terms of the account the detail is asked for.
         const auto terms = broker.trading().marginTermsOf(broker.users().signedInUser(request), request);
-        return TestBroker::envelope(200, "success", detailJson(*symbol, *terms));
+        return TestBroker::envelope(200, "success", detailJson(broker.marketFeed(), *symbol, *terms));
     });
-    broker.on("GET", "/symbol/symbol/info", [](const TestBrokerRequest& request) {
+    broker.on("GET", "/symbol/symbol/info", [&feed](const TestBrokerRequest& request) {
         TestAnswer error;
         const Symbol* symbol = namedSymbol(request, "symbolCode", error);
-        return symbol ? TestBroker::envelope(200, "success", specificationRows(*symbol)) : error;
+        return symbol ? TestBroker::envelope(200, "success", specificationRows(feed, *symbol)) : error;
     });
     broker.on("GET", "/market/symbol/price", [&broker](const TestBrokerRequest& request) {
         const std::vector<std::string> codes = splitCodes(request.parameter("symbolCodeList").value_or(""));
@@ -451,21 +489,16 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
             const Symbol* symbol = TestBrokerMarkets::symbol(code);
             if (!symbol) continue;
             // The latest price is the feed's current quote, as orders fill.
-            Json latest = symbolJson(*symbol, false);
-            if (const auto quote = broker.marketFeed().quote(code)) {
-                latest["ask"] = quote->ask;
-                latest["bid"] = quote->bid;
-            }
-            prices.push_back(std::move(latest));
+            prices.push_back(symbolJson(broker.marketFeed(), *symbol, false));
         }
         return TestBroker::envelope(200, "success", std::move(prices));
     });
-    broker.on("GET", "/market/symbol/riseFallList", [](const TestBrokerRequest& request) {
+    broker.on("GET", "/market/symbol/riseFallList", [&feed](const TestBrokerRequest& request) {
         TestAnswer error;
         const Symbol* symbol = namedSymbol(request, "symbolCode", error);
-        return symbol ? TestBroker::envelope(200, "success", riseFallRows(*symbol)) : error;
+        return symbol ? TestBroker::envelope(200, "success", riseFallRows(feed, *symbol)) : error;
     });
-    broker.on("GET", "/market/kLine", [](const TestBrokerRequest& request) {
+    broker.on("GET", "/market/kLine", [&feed](const TestBrokerRequest& request) {
         TestAnswer error;
         const Symbol* symbol = namedSymbol(request, "symbolCode", error);
         if (!symbol) return error;
@@ -474,9 +507,9 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
         const auto cursor = request.parameter("cursor");
         const auto cursorMs = cursor ? whole(cursor, 1, 999999999999999) : std::optional<int64_t>(0);
         if (!cursorMs) return TestBroker::envelope(400, "Bad cursor");
-        return TestBroker::envelope(200, "success", candlePage(*symbol, period->second, *cursorMs));
+        return TestBroker::envelope(200, "success", candlePage(feed, *symbol, period->second, *cursorMs));
     });
-    broker.on("GET", "/market/timeSharingDiagram", [](const TestBrokerRequest& request) {
+    broker.on("GET", "/market/timeSharingDiagram", [&feed](const TestBrokerRequest& request) {
         TestAnswer error;
         const Symbol* symbol = namedSymbol(request, "symbolCode", error);
         if (!symbol) return error;
@@ -486,14 +519,14 @@ void TestBrokerMarkets::serve(TestBroker& broker) {
         const int points = static_cast<int>(std::min(total, sinceMidnight));
         return TestBroker::envelope(
             200, "success",
-            Json{{"minute1Count", total}, {"selectKlineCacheSubList", minuteLine(*symbol, points, false)}});
+            Json{{"minute1Count", total}, {"selectKlineCacheSubList", minuteLine(feed, *symbol, points, false)}});
     });
     broker.on("GET", "/market/watchlist", [this, &broker](const TestBrokerRequest& request) {
         const std::string user = broker.users().signedInUser(request);
         Json list = Json::array();
         for (const std::string& code : user.empty() ? defaultWatchList() : watchList(user)) {
             if (const Symbol* symbol = TestBrokerMarkets::symbol(code)) {
-                list.push_back(symbolJson(*symbol, wantsMinuteLine(request)));
+                list.push_back(symbolJson(broker.marketFeed(), *symbol, wantsMinuteLine(request)));
             }
         }
         return TestBroker::envelope(200, "success", std::move(list));

@@ -11,6 +11,7 @@
 #include <vector>
 
 class TestBroker;
+class TestMarketFeed;
 
 // The broker's market data: 41 symbols over forex, metals, energy, indices,
 // crypto, US and Hong Kong shares, with prices, day ranges, trade
@@ -36,8 +37,8 @@ public:
     static const std::vector<Symbol>& symbols();
     static const Symbol* symbol(const std::string& code);
     // The last half hour of minute points ("o", "h", "l", "c", "t") that a
-    // list row draws its trend line from.
-    static nlohmann::ordered_json listMinuteLine(const Symbol& symbol);
+    // list row draws its trend line from, ending at the feed's bid now.
+    static nlohmann::ordered_json listMinuteLine(const TestMarketFeed& feed, const Symbol& symbol);
 
     // The user's stored watchlist (the default one when the user never saved one).
     std::vector<std::string> watchList(const std::string& userId) const;

@@ -1,6 +1,7 @@
 #include "support/TestBrokerPiggyBank.h"
 
 #include "support/TestBroker.h"
+#include "support/TestBrokerDecimal.h"
 #include "support/TestBrokerRequest.h"
 
 #include <algorithm>
@@ -35,13 +36,21 @@ Json piggyNotices() {
     return notices;
 }
 
+// Newest first; the fifth newest took out of the bank what brings the
+// records' sum to its balance.
 Json piggyRecords() {
+    constexpr int kWithdrawalIndex = 4;
     Json records = Json::array();
+    TestBrokerDecimal paidIn;
     for (int index = 0; index < TestBrokerPiggyBank::kRecordCount; ++index) {
+        const std::string amount = std::to_string(1 + index % 9) + ".25";
+        if (index != kWithdrawalIndex) paidIn = paidIn + TestBrokerDecimal::orZero(amount);
         records.push_back({{"name", index % 2 == 0 ? "Demo trading profit" : "Task reward"},
-                           {"amount", std::to_string(1 + index % 9) + ".25"},
+                           {"amount", amount},
                            {"time", std::to_string(kPiggyFirstRecordMs - index * kPiggyDayMs)}});
     }
+    records[kWithdrawalIndex]["name"] = "Paid into your live account";
+    records[kWithdrawalIndex]["amount"] = (TestBrokerDecimal::orZero(TestBrokerPiggyBank::kBalance) - paidIn).fixed(2);
     return records;
 }
 

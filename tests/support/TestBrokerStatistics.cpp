@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -15,8 +16,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int64_t kStatisticsDayMs = 24LL * 60 * 60 * 1000;
-// A trading cycle of an hour and a half, as the sample's deals are held.
-constexpr double kStatisticsCycleSeconds = 5400;
 
 int64_t statisticsNowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -33,24 +32,29 @@ const TestBrokerTrading::Account* statisticsAccount(TestBroker& broker, const st
     return nullptr;
 }
 
+// The closed profit counts each deal's swap, as History's rows show it;
+// the trading cycle is how long the deals were held, on average, in seconds.
 Json statisticsOf(const TestBrokerTrading::Account& account, int64_t registerTime) {
     TestBrokerDecimal profit = TestBrokerDecimal::orZero("0");
     TestBrokerDecimal lots = TestBrokerDecimal::orZero("0");
     int64_t profitable = 0;
+    int64_t heldMs = 0;
     for (const auto& deal : account.deals) {
         const TestBrokerDecimal dealProfit = TestBrokerDecimal::orZero(deal.profit);
-        profit = profit + dealProfit;
+        profit = profit + dealProfit + TestBrokerDecimal::orZero(deal.storage);
         lots = lots + TestBrokerDecimal::orZero(deal.volume);
         if (dealProfit > TestBrokerDecimal::orZero("0")) ++profitable;
+        heldMs += std::max<int64_t>(0, TestBrokerTrading::closeTimeOf(deal) - TestBrokerTrading::openTimeOf(deal));
     }
     const bool traded = !account.deals.empty();
+    const int64_t cycleSeconds = traded ? heldMs / static_cast<int64_t>(account.deals.size()) / 1000 : 0;
     return Json{{"closeProfitLoss", profit.text()},
                 {"firstProfitTime", profitable > 0 ? registerTime + 3 * kStatisticsDayMs : 0},
                 {"leverage", account.leverage},
                 {"openVolume", lots.text()},
                 {"profitTradeCount", std::to_string(profitable)},
                 {"tradeCount", std::to_string(account.deals.size())},
-                {"tradeCycle", traded ? kStatisticsCycleSeconds : 0}};
+                {"tradeCycle", cycleSeconds}};
 }
 
 Json rankingEntry(const std::string& userId) {

@@ -116,11 +116,11 @@ std::optional<Json> pageOf(const std::vector<Record>& records, const TestBrokerR
     return TestBroker::paged(std::move(list), first + std::size_t(*pageSize) < chosen.size());
 }
 
-// The feed's rate of a symbol's profit currency; a currency without one
-// counts at 1, which the symbol table never needs.
-TestMarketRateTexts profitRateOf(const TradedSymbol* symbol) {
+// The feed's rate now of a symbol's profit currency; a currency without
+// one counts at 1, which the symbol table never needs.
+TestMarketRateTexts profitRateOf(const TradedSymbol* symbol, const TestMarketFeed& feed) {
     if (!symbol) return {"1", "1"};
-    return testProfitRateOf(*symbol);
+    return feed.rate(symbol->profitCurrency).value_or(TestMarketRateTexts{"1", "1"});
 }
 
 TestMarketRateTexts marginRateOf(const TradedSymbol& symbol) { return testMarginRateOf(symbol); }
@@ -140,23 +140,22 @@ int64_t accountLeverageOf(const TradedSymbol& symbol, int64_t accountLeverage) {
 
 // What a position of lots earns between two prices, in the account's
 // currency and not rounded: the move in the profit currency, a gain
-// converted at the bid rate and a loss at the ask rate.
+// converted at the rate's bid and a loss at its ask.
 Amount exactProfitBetween(const TradedSymbol& symbol, const std::string& direction, const Amount& lots,
-                          const Amount& openPrice, const Amount& closePrice) {
+                          const Amount& openPrice, const Amount& closePrice, const TestMarketRateTexts& rate) {
     const Amount move = direction == "BUY" ? closePrice - openPrice : openPrice - closePrice;
     const Amount inProfitCurrency = move * lots * Amount::orZero(symbol.contractSize);
-    const TestMarketRateTexts rate = profitRateOf(&symbol);
     const bool loss = (Amount() - inProfitCurrency).isPositive();
     return inProfitCurrency * Amount::orZero(loss ? rate.ask : rate.bid);
 }
 
 // The same to the cent, as a close books it.
 Amount profitBetween(const TradedSymbol& symbol, const std::string& direction, const Amount& lots, const Amount& openPrice,
-                     const Amount& closePrice) {
-    return exactProfitBetween(symbol, direction, lots, openPrice, closePrice).rounded(kMoneyPlaces);
+                     const Amount& closePrice, const TestMarketRateTexts& rate) {
+    return exactProfitBetween(symbol, direction, lots, openPrice, closePrice, rate).rounded(kMoneyPlaces);
 }
 
-Json pendingJson(const TestBrokerTrading::PendingOrder& order) {
+Json pendingJson(const TestBrokerTrading::PendingOrder& order, const TestMarketFeed& feed) {
     const TradedSymbol* symbol = tradedSymbolOf(order.symbol);
     return {{"pendingPrice", order.pendingPrice},
             {"currentPrice", ""},
@@ -174,8 +173,8 @@ Json pendingJson(const TestBrokerTrading::PendingOrder& order) {
             {"priceScale", symbol ? symbol->scale : 0},
             {"limitLevel", TestBrokerTrading::kLimitLevel},
             {"profitCurrency", symbol ? symbol->profitCurrency : "USD"},
-            {"profitAskExchangeRate", profitRateOf(symbol).ask},
-            {"profitBidExchangeRate", profitRateOf(symbol).bid},
+            {"profitAskExchangeRate", profitRateOf(symbol, feed).ask},
+            {"profitBidExchangeRate", profitRateOf(symbol, feed).bid},
             {"contractSize", symbol ? symbol->contractSize : ""},
             {"type", order.type}};
 }
@@ -184,12 +183,12 @@ Json dealJson(const TestBrokerTrading::Deal& deal) {
     const TradedSymbol* symbol = tradedSymbolOf(deal.symbol);
     Json json = {{"closePrice", deal.closePrice},
             {"closeType", deal.closeType},
-            {"closeTime", deal.closeTime ? deal.closeTime : kSampleOpenTime},
+            {"closeTime", TestBrokerTrading::closeTimeOf(deal)},
             {"commission", deal.commission},
             {"dealId", deal.dealId},
             {"openDirection", deal.direction},
             {"openPrice", deal.openPrice},
-            {"openTime", deal.openTime ? deal.openTime : kSampleOpenTime},
+            {"openTime", TestBrokerTrading::openTimeOf(deal)},
             {"priceScale", symbol ? symbol->scale : 0},
             {"profit", deal.profit},
             {"sl", deal.sl},
@@ -255,6 +254,10 @@ Json openInfo(const std::string& name, bool underReview) {
 }
 
 }  // namespace
+
+int64_t TestBrokerTrading::openTimeOf(const Deal& deal) { return deal.openTime ? deal.openTime : kSampleOpenTime; }
+
+int64_t TestBrokerTrading::closeTimeOf(const Deal& deal) { return deal.closeTime ? deal.closeTime : kSampleOpenTime; }
 
 void TestBrokerTrading::serve(TestBroker& broker) {
     users_.clear();
@@ -367,7 +370,7 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     broker.on("GET", "/trade/query/pendingRealtime/list", signedIn(ofOwnAccount([this](const Account& account) {
                   Json list = Json::array();
                   for (const PendingOrder& order : account.pendings) {
-                      Json json = pendingJson(order);
+                      Json json = pendingJson(order, *feed_);
                       // Priced at the side the order would open on.
                       if (const auto quote = feed_->quote(order.symbol)) {
                           json["currentPrice"] = order.direction == "BUY" ? quote->ask : quote->bid;
@@ -458,6 +461,18 @@ TestBrokerTrading::Account* TestBrokerTrading::account(const std::string& accoun
     return nullptr;
 }
 
+void TestBrokerTrading::bookCashBonus(Account& account, const std::string& amount, const std::string& desc) {
+    account.cashBonus = (Amount::orZero(account.cashBonus) + Amount::orZero(amount)).text();
+    account.flows.push_back({Amount::orZero(amount).text(), nowMs(), desc});
+}
+
+TestBrokerTrading::Account* TestBrokerTrading::accountOfType(const std::string& userId, const std::string& type) {
+    for (Account& each : user(userId).accounts) {
+        if (each.accountType == type) return &each;
+    }
+    return nullptr;
+}
+
 TestBrokerTrading::Account* TestBrokerTrading::ownAccount(const std::string& userId,
                                                           const TestBrokerRequest& request) {
     const std::string accountId = parameterOr(request, "accountId");
@@ -490,11 +505,8 @@ std::optional<TestBrokerTrading::MarginTerms> TestBrokerTrading::marginTerms(con
     const TradedSymbol* found = tradedSymbolOf(symbol);
     if (!found) return std::nullopt;
     MarginTerms terms{marginRateOf(*found), account ? accountLeverageOf(*found, account->leverage) : found->leverage};
-    // A currency quoted against the dollar is worth its pair's quote now.
-    const std::string currency = testMarginCurrency(*found);
-    if (currency != "USD" && feed_) {
-        if (const auto quote = feed_->quote(currency + "USD")) terms.rate = {quote->ask, quote->bid};
-    }
+    // A currency is worth what its pair quotes now.
+    if (feed_) terms.rate = feed_->pairRate(testMarginCurrency(*found)).value_or(terms.rate);
     return terms;
 }
 
@@ -727,7 +739,7 @@ int64_t TestBrokerTrading::bookClose(Account& account, std::vector<Position>::it
                                      const Amount& price, const std::string& closeType) {
     const TradedSymbol& symbol = *tradedSymbolOf(position->symbol);
     const Amount openPrice = Amount::orZero(position->openPrice);
-    const Amount profit = profitBetween(symbol, position->direction, lots, openPrice, price);
+    const Amount profit = profitBetween(symbol, position->direction, lots, openPrice, price, profitRateOf(&symbol, *feed_));
     const Amount held = Amount::orZero(position->volume);
     const Amount remaining = held - lots;
     // The part closed takes its share of the charges to the cent; what stays
@@ -742,6 +754,7 @@ int64_t TestBrokerTrading::bookClose(Account& account, std::vector<Position>::it
               position->openPrice, price.text(), profit.text(), closeType, nowMs(), position->sl,
               position->tp};
     deal.openTime = position->openTime;
+    deal.margin = (Amount::orZero(position->margin) * lots / held).text();
     deal.storage = storage.text();
     // A position holds its commission as a charge; the deal books it as money taken.
     deal.commission = (Amount() - commission).text();
@@ -932,8 +945,8 @@ Json TestBrokerTrading::positionJson(const Position& position) const {
             {"orderId", position.orderId},
             {"priceScale", symbol ? symbol->scale : 0},
             {"profit", now.profit.text()},
-            {"profitAskExchangeRate", profitRateOf(symbol).ask},
-            {"profitBidExchangeRate", profitRateOf(symbol).bid},
+            {"profitAskExchangeRate", profitRateOf(symbol, *feed_).ask},
+            {"profitBidExchangeRate", profitRateOf(symbol, *feed_).bid},
             {"profitCurrency", symbol ? symbol->profitCurrency : "USD"},
             {"sl", position.sl},
             {"storage", position.storage},
@@ -980,7 +993,8 @@ TestBrokerTrading::Valuation TestBrokerTrading::valuationNow(const Position& pos
     const TradedSymbol* symbol = tradedSymbolOf(position.symbol);
     if (!symbol) return {price, Amount()};
     const Amount floating = exactProfitBetween(*symbol, position.direction, Amount::orZero(position.volume),
-                                               Amount::orZero(position.openPrice), Amount::orZero(price));
+                                               Amount::orZero(position.openPrice), Amount::orZero(price),
+                                               profitRateOf(symbol, *feed_));
     return {price, floating - Amount::orZero(position.commission) + Amount::orZero(position.storage)};
 }
 
@@ -1099,7 +1113,8 @@ TestBrokerTrading::Reply TestBrokerTrading::dealDetail(const std::string& userId
                                         {"receiveMoney", deal.couponReceived},
                                         {"status", deal.couponStatus}};
         }
-        detail["margin"] = margin(deal.symbol, deal.direction, deal.volume, deal.openPrice).value_or("0");
+        detail["margin"] =
+            deal.margin.empty() ? margin(deal.symbol, deal.direction, deal.volume, deal.openPrice).value_or("0") : deal.margin;
         return {200, "success", std::move(detail)};
     }
     return {kCodeRefused, "No such deal", nullptr};
@@ -1144,7 +1159,7 @@ TestBrokerTrading::Reply TestBrokerTrading::holdingAndPending(const std::string&
             if (position.symbol == symbol) holding.push_back(positionJson(position));
         }
         for (const PendingOrder& order : account->pendings) {
-            if (order.symbol == symbol) pending.push_back(pendingJson(order));
+            if (order.symbol == symbol) pending.push_back(pendingJson(order, *feed_));
         }
     }
     return {200, "success", {{"holding", std::move(holding)}, {"pending", std::move(pending)}}};
@@ -1169,8 +1184,8 @@ TestBrokerTrading::Reply TestBrokerTrading::symbolInfo(const std::string& userId
              {"maxVolume", kMaxVolume},
              {"volumeInterval", "0.01,0.1,0.5,1"},
              {"profitCurrency", symbol->profitCurrency},
-             {"profitAskExchangeRate", profitRateOf(symbol).ask},
-             {"profitBidExchangeRate", profitRateOf(symbol).bid},
+             {"profitAskExchangeRate", profitRateOf(symbol, *feed_).ask},
+             {"profitBidExchangeRate", profitRateOf(symbol, *feed_).bid},
              {"initialMarginRate", "1"},
              {"marginAskExchangeRate", terms.rate.ask},
              {"marginBidExchangeRate", terms.rate.bid},
@@ -1239,7 +1254,7 @@ void TestBrokerTrading::scriptSampleBook(const std::string& accountId) {
         const std::string lots = i % 2 ? "0.1" : "0.02";
         Deal deal{8810001 + i, 7090001 + i, symbol.code, direction, lots, openPrice, closePrice,
                   profitBetween(symbol, direction, Amount::orZero(lots), Amount::orZero(openPrice),
-                                Amount::orZero(closePrice))
+                                Amount::orZero(closePrice), testProfitRateOf(symbol))
                       .text(),
                   kCloseTypes[i % 4], kSampleOpenTime + int64_t(i) * 3600000};
         deal.commission = i % 2 ? "-0.35" : "0";

@@ -124,7 +124,14 @@ public:
         std::string couponReward;
         std::string couponReceived;
         int64_t openTime = 0;  // of the position it closed; 0: the sample day
+        // The margin the closed lots held; "" for a deal of the sample day,
+        // whose margin is that of its opening at the opening rates.
+        std::string margin;
     };
+    // When a deal's position opened and when it closed, in milliseconds
+    // since 1970.
+    static int64_t openTimeOf(const Deal& deal);
+    static int64_t closeTimeOf(const Deal& deal);
     struct Flow {
         std::string amount;  // signed
         int64_t time = 0;
@@ -174,6 +181,11 @@ public:
     // Back to the sample users, with no order or close recorded, and the
     // endpoints registered on broker; the broker calls it at every reset.
     void serve(TestBroker& broker);
+
+    // A cash bonus credited to the account now, with its fund-flow row.
+    void bookCashBonus(Account& account, const std::string& amount, const std::string& desc);
+    // The user's account of type ("LIVE" or "DEMO"); nullptr when none.
+    Account* accountOfType(const std::string& userId, const std::string& type);
 
     // The user's trading state; a user never scripted has no account.
     User& user(const std::string& userId) { return users_[userId]; }
@@ -231,9 +243,8 @@ public:
         TestMarketRateTexts rate;
         int64_t leverage = 1;
     };
-    // The terms for an account now: the feed's current quote of the
-    // currency's dollar pair (the opening rates for a currency without one)
-    // and, for pairs and the contracts other than crypto, the account's own
+    // The terms for an account now: the feed's current rate of the
+    // currency (TestMarketFeed::pairRate, from its pair either way round) and, for pairs and the contracts other than crypto, the account's own
     // leverage; crypto and shares keep the symbol's. Without an account the
     // symbol's own leverage. Nothing for an unknown symbol.
     std::optional<MarginTerms> marginTerms(const std::string& symbol, const Account* account) const;

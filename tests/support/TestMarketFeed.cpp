@@ -1,5 +1,6 @@
 #include "support/TestMarketFeed.h"
 
+#include "support/TestBrokerDecimal.h"
 #include "support/TestMarketSymbols.h"
 #include "support/TestStompServer.h"
 
@@ -189,6 +190,7 @@ int TestMarketFeed::publishQuote(const std::string& code, const std::string& bod
 
 int TestMarketFeed::publishQuote(const std::string& code, const std::string& ask, const std::string& bid) {
     lastQuotes_[code] = {ask, bid};
+    rememberTraded(code, {ask, bid});
     const nlohmann::ordered_json quote = {
         {"s", code}, {"t", core::RunLoop::main().clock().wallMs()}, {"a", ask}, {"b", bid}};
     const int sessions = publishQuote(code, quote.dump());
@@ -196,6 +198,28 @@ int TestMarketFeed::publishQuote(const std::string& code, const std::string& ask
     const Quote current = lastQuotes_[code];
     for (const auto& [name, listener] : quoteListeners_) listener(code, current);
     return sessions;
+}
+
+void TestMarketFeed::rememberTraded(const std::string& code, const Quote& quote) {
+    const TestMarketSymbol* symbol = testMarketSymbol(code);
+    if (!symbol) return;
+    const auto ask = testPricePoints(quote.ask, symbol->scale);
+    const auto bid = testPricePoints(quote.bid, symbol->scale);
+    if (!ask || !bid) return;
+    const int64_t minute = core::RunLoop::main().clock().wallMs() / 60000;
+    std::map<int64_t, TradedMinute>& minutes = traded_[code];
+    const auto [entry, first] = minutes.try_emplace(minute, TradedMinute{*bid, *bid, *ask});
+    TradedMinute& traded = entry->second;
+    traded.lastBid = *bid;
+    traded.lowestBid = std::min(traded.lowestBid, *bid);
+    traded.highestAsk = std::max(traded.highestAsk, *ask);
+    if (first) minutes.erase(minutes.begin(), minutes.lower_bound(minute - kMinutesKept));
+}
+
+const std::map<int64_t, TestMarketFeed::TradedMinute>& TestMarketFeed::tradedMinutes(const std::string& code) const {
+    static const std::map<int64_t, TradedMinute> none;
+    const auto found = traded_.find(code);
+    return found == traded_.end() ? none : found->second;
 }
 
 std::optional<TestMarketFeed::Quote> TestMarketFeed::quote(const std::string& code) const {
@@ -209,10 +233,31 @@ std::optional<TestMarketFeed::Quote> TestMarketFeed::quote(const std::string& co
 int TestMarketFeed::publishRates() {
     int sessions = 0;
     // The rates the broker's books convert profits with.
-    for (const auto& rate : testMarketRates()) {
-        const TestMarketRateTexts texts = *testMarketRateOf(rate.currency);
-        const nlohmann::ordered_json body = {{"c", rate.currency}, {"a", texts.ask}, {"b", texts.bid}};
+    for (const auto& each : testMarketRates()) {
+        const TestMarketRateTexts texts = *pairRate(each.currency);
+        publishedRates_[each.currency] = texts;
+        const nlohmann::ordered_json body = {{"c", each.currency}, {"a", texts.ask}, {"b", texts.bid}};
         sessions = server_.publish(isRateTopic, body.dump());
     }
     return sessions;
+}
+
+std::optional<TestMarketRateTexts> TestMarketFeed::rate(const std::string& currency) const {
+    const auto published = publishedRates_.find(currency);
+    if (published != publishedRates_.end()) return published->second;
+    return testMarketRateOf(currency);
+}
+
+std::optional<TestMarketRateTexts> TestMarketFeed::pairRate(const std::string& currency) const {
+    const auto& rates = testMarketRates();
+    const auto table = std::find_if(rates.begin(), rates.end(),
+                                    [&currency](const TestMarketRate& each) { return each.currency == currency; });
+    if (table == rates.end()) return testMarketRateOf(currency);
+    if (const auto direct = quote(currency + "USD")) return TestMarketRateTexts{direct->ask, direct->bid};
+    const auto inverse = quote("USD" + currency);
+    if (!inverse) return testMarketRateOf(currency);
+    using Decimal = TestBrokerDecimal;
+    const Decimal bid = (Decimal::orZero("1") / Decimal::orZero(inverse->bid)).rounded(table->digits);
+    const Decimal ask = bid + Decimal::orZero(testPriceText(table->spreadTicks, table->digits));
+    return TestMarketRateTexts{ask.fixed(table->digits), bid.fixed(table->digits)};
 }

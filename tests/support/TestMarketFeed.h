@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestMarketSymbols.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -78,8 +80,26 @@ public:
         std::string bid;
     };
     std::optional<Quote> quote(const std::string& code) const;
-    // Back to the opening prices for quote().
-    void forgetQuotes() { lastQuotes_.clear(); }
+    // Back to the opening prices for quote(), with nothing traded.
+    void forgetQuotes() {
+        lastQuotes_.clear();
+        traded_.clear();
+        publishedRates_.clear();
+    }
+    // What the well-formed quotes of a code traded in one minute, in points
+    // of the symbol's decimals: its last bid, its lowest bid and its highest
+    // ask. Quotes whose prices are no price at those decimals count for
+    // nothing here.
+    struct TradedMinute {
+        int64_t lastBid = 0;
+        int64_t lowestBid = 0;
+        int64_t highestAsk = 0;
+    };
+    // The minutes of the last day the feed traded code in, by minutes since
+    // 1970 on the run loop's wall clock, oldest first; empty before its
+    // first quote.
+    const std::map<int64_t, TradedMinute>& tradedMinutes(const std::string& code) const;
+    static constexpr int64_t kMinutesKept = 1440;
     // Told every quote that becomes a code's current one, after it went out;
     // one listener per name (the trading side, the price alerts), in name order.
     using QuoteListener = std::function<void(const std::string& code, const Quote& quote)>;
@@ -96,9 +116,22 @@ public:
     int publishUserEvent(const std::string& userId, const std::string& body);
     static std::string userEventTopic(const std::string& userId) { return "/topic/login_" + userId; }
 
-    // Every exchange rate now, as the walk sends them every kRateEverySteps
-    // steps; answers how many sessions got the last one.
+    // Every exchange rate now (pairRate), as the walk sends them every
+    // kRateEverySteps steps; answers how many sessions got the last one.
     int publishRates();
+    // The rate of a currency in US dollars that the rate topics sent last,
+    // the opening rate before they sent any: what the broker's books
+    // convert profits at, as a client does from the topics. "1" both for US
+    // dollars; nothing for a currency the feed has no rate of.
+    std::optional<TestMarketRateTexts> rate(const std::string& currency) const;
+    // What one unit of currency is worth in US dollars now: a currency
+    // quoted against the dollar (EURUSD) at its pair's current quote, one
+    // the dollar is quoted in (USDJPY) at the inverse of its pair's current
+    // bid, at the rate's digits and with its spread; a currency without a
+    // pair (the pegged Hong Kong dollar) at its opening rate; "1" both for
+    // US dollars; nothing for a currency the feed has no rate of. What a
+    // margin is taken at, and what the next beat of the rates sends.
+    std::optional<TestMarketRateTexts> pairRate(const std::string& currency) const;
 
     // Whether a quote destination takes a symbol of category.
     static bool quoteTopicTakes(const std::string& destination, const std::string& category, const std::string& code);
@@ -111,6 +144,7 @@ private:
     // Moves code's bid by a random few ticks; answers its new ask and bid texts.
     Quote walk(const std::string& code);
     void rememberBid(const std::string& code, const std::string& bid);
+    void rememberTraded(const std::string& code, const Quote& quote);
 
     TestStompServer& server_;
     std::mt19937 random_;
@@ -120,6 +154,8 @@ private:
     bool swing_ = false;
     bool held_ = false;
     std::map<std::string, Quote> lastQuotes_;
+    std::map<std::string, std::map<int64_t, TradedMinute>> traded_;
+    std::map<std::string, TestMarketRateTexts> publishedRates_;
     std::map<std::string, QuoteListener> quoteListeners_;
     std::shared_ptr<core::Timer> timer_;
     int steps_ = 0;

@@ -1,5 +1,6 @@
 #include "support/TestMarketSymbols.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -80,14 +81,15 @@ const TestMarketSymbol* testMarketSymbol(const std::string& code) {
 
 const std::vector<TestMarketRate>& testMarketRates() {
     static const std::vector<TestMarketRate> rates = {
-        // As the symbols open: a yen at 1 / 149.532 (USDJPY), a pound, a
-        // euro and the Australian and New Zealand dollars at their pairs'
-        // bids and spreads, and so on.
+        // As the symbols open: a yen, a Swiss franc and a Canadian dollar at
+        // the inverse of their pairs' bids (1 / 149.532 for USDJPY), a
+        // pound, a euro and the Australian and New Zealand dollars at their
+        // pairs' bids and spreads; the feed moves them with their pairs.
         {"JPY", 7, 66875, 6},
         {"GBP", 5, 126731, 15},
         {"EUR", 5, 108456, 12},
         {"CHF", 5, 113478, 21},
-        {"CAD", 5, 73956, 10},
+        {"CAD", 5, 73957, 10},
         {"HKD", 5, 12811, 3},
         {"AUD", 5, 65812, 13},
         {"NZD", 5, 60234, 19},
@@ -134,4 +136,18 @@ std::string testPriceText(int64_t points, int scale) {
         digits.insert(digits.size() - static_cast<std::size_t>(scale), ".");
     }
     return (negative ? "-" : "") + digits;
+}
+
+std::optional<int64_t> testPricePoints(const std::string& text, int scale) {
+    const std::size_t dot = text.find('.');
+    const std::string whole = text.substr(0, dot);
+    std::string decimals = dot == std::string::npos ? "" : text.substr(dot + 1);
+    if (static_cast<int>(decimals.size()) > scale) return std::nullopt;
+    decimals.append(static_cast<std::size_t>(scale) - decimals.size(), '0');
+    const std::string digits = whole + decimals;
+    const bool allDigits = std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (whole.empty() || !allDigits || digits.size() > 15) return std::nullopt;
+    const int64_t points = std::stoll(digits);
+    if (points <= 0) return std::nullopt;
+    return points;
 }

@@ -59,3 +59,7 @@ TestMarketRateTexts testMarginRateOf(const TestMarketSymbol& symbol);
 
 // points × 10^-scale as a plain decimal text: 108523 at 5 gives "1.08523".
 std::string testPriceText(int64_t points, int scale);
+// The other way: "1.08523" or "1.0852" at 5 gives 108523 or 108520;
+// nothing for a text that is no positive price of at most scale decimals
+// and fifteen digits.
+std::optional<int64_t> testPricePoints(const std::string& text, int scale);

@@ -370,10 +370,11 @@ private:
     void readLaunch(FlowStep& step, const YAML::Node& value) const {
         expectNothing(step, value,
                       {"clearState", "freshGuides", "signIn", "permissions", "photoLibrary", "language", "webPages",
-                       "brokerAnswers"});
+                       "marketSwing", "brokerAnswers"});
         if (!value.IsMap()) return;
         if (value["clearState"]) step.launch.clearState = boolean(value["clearState"]);
         if (value["webPages"]) step.launch.webPages = boolean(value["webPages"]);
+        if (value["marketSwing"]) step.launch.marketSwing = boolean(value["marketSwing"]);
         if (value["freshGuides"]) step.launch.freshGuides = boolean(value["freshGuides"]);
         if (value["signIn"]) {
             const std::string account = scalar(value["signIn"]);

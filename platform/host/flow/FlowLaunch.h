@@ -27,6 +27,10 @@ struct FlowLaunch {
     // (on a display, a virtual one where there is no other) with the real
     // web engine, and the journey sees what the pages show.
     bool webPages = false;
+    // The journey meets the market a newcomer's run shows: its test broker
+    // swings every price round its previous close. scripts/flows reads it
+    // and starts that journey's broker so.
+    bool marketSwing = false;
     // "account:password" for the developer sign-in at start.
     std::optional<std::string> signIn;
     std::optional<Notifications> notifications;

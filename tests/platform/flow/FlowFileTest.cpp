@@ -33,6 +33,15 @@ TEST(FlowFileTest, WebPagesAreAskedForInLaunchApp) {
     EXPECT_FALSE(host::FlowFile::parse("- launchApp\n", "flows/home.yaml").steps().front().launch.webPages);
 }
 
+// A journey that meets the swinging market of a newcomer's run asks for it.
+TEST(FlowFileTest, TheMarketsSwingIsAskedForInLaunchApp) {
+    EXPECT_TRUE(host::FlowFile::parse("- launchApp: {marketSwing: true}\n", "flows/day.yaml")
+                    .steps()
+                    .front()
+                    .launch.marketSwing);
+    EXPECT_FALSE(host::FlowFile::parse("- launchApp\n", "flows/home.yaml").steps().front().launch.marketSwing);
+}
+
 TEST(FlowFileTest, ReadsStepsWithTheirValuesAndLines) {
     const auto file = host::FlowFile::parse(R"(- launchApp:
     clearState: true
