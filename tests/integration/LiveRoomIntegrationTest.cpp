@@ -31,6 +31,8 @@
 #include "ui/event/EventDriver.h"
 #include "ui/window/Window.h"
 
+#include "src_ui/ShownTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -143,6 +145,34 @@ TEST_F(LiveRoomIntegrationTest, TheHostBarsLinkOpensTheHostsPage) {
     EXPECT_EQ(page->url(), PXMRunInfo::sharedManager().settingModel().webDomain.value_or("") +
                                "live-share#/teacherPublicity?teacher=Hana%20Host");
     EXPECT_EQ(page->navigationController(), room->navigationController()) << "pushed over the room";
+}
+
+// Following an announced room turns "Subscribe" into the longer
+// "Subscribed": the host bar widens with it and the link to the host's page
+// stays whole, and so it does when the follow is taken back.
+TEST_F(LiveRoomIntegrationTest, TheHostLinkStaysWholeWhateverTheFollowButtonSays) {
+    const auto room = openRoom(TestBrokerLive::kNoticeRecordId);
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(room->titleView());
+    const auto& follow = room->titleView()->subscribeButton();
+    ASSERT_FALSE(follow->isHidden());
+    const std::string title = room->titleView()->aboutButton()->currentTitle().value_or("");
+    ASSERT_FALSE(title.empty());
+    const host::FlowSelector link(title);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    EXPECT_TRUE(showsWhole(link));
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    for (int tap = 0; tap < 2; ++tap) {
+        const bool before = follow->isSelected();
+        SCOPED_TRACE(before ? "taking the follow back" : "following");
+        ASSERT_TRUE(driver.tap(*follow));
+        waitFor([&] { return follow->isSelected() != before; });
+        settle();
+        CommonKit::keyWindow()->layoutIfNeeded();
+        EXPECT_TRUE(showsWhole(link));
+        const ui::Rect linkFrame = room->titleView()->aboutButton()->frame();
+        EXPECT_LE(linkFrame.maxX(), follow->frame().minX()) << "the link runs under the follow button";
+    }
 }
 
 // The timer refreshes the record every 15 ticks and sends a heartbeat every 30.
