@@ -158,6 +158,8 @@ TEST_F(SmsCodeTextFieldIntegrationTest, ASentCodeCountsDownAndOffersToSendAgain)
     EXPECT_FALSE(codeBox_->sendCodeButton()->isSelected());
     EXPECT_TRUE(codeBox_->sendCodeButton()->isUserInteractionEnabled());
     EXPECT_EQ(buttonTitle(), "Resend");
+    const auto& button = *codeBox_->sendCodeButton();
+    EXPECT_GE(button.frame().width(), button.intrinsicContentSize().width) << "\"Resend\" fits its button";
 
     tapSend();
     EXPECT_EQ(successes_, 2);
