@@ -109,7 +109,7 @@ TEST_F(AccountCardsIntegrationTest, EachSampleUserGetsTheCardOfTheirAccount) {
 
 // The expiry pill on the right of the live card keeps clear of the LIVE
 // pill on its left, whether it counts the days left or says at length that
-// the account has expired, and its text stays whole.
+// the account has expired, and a long text shrinks to fit rather than be cut.
 TEST_F(AccountCardsIntegrationTest, TheExpiryPillKeepsClearOfTheLivePill) {
     for (const bool expired : {false, true}) {
         SCOPED_TRACE(expired ? "expired" : "expiring");
@@ -130,10 +130,12 @@ TEST_F(AccountCardsIntegrationTest, TheExpiryPillKeepsClearOfTheLivePill) {
         const ui::Rect live = card->titleView()->convertRectTo(card->titleView()->bounds(), nullptr);
         EXPECT_GE(message.minX(), live.maxX()) << "the message pill lies over the LIVE pill";
         EXPECT_LE(message.maxX(), window->bounds().width());
+        // Drawn inside its insets, the text shrinks as far as it must.
         const double insets = pill.u_edgeInset().left + pill.u_edgeInset().right;
-        EXPECT_LE((pill.intrinsicContentSize().width - insets) * pill.currentFontScale() + insets,
-                  pill.bounds().width() + 0.5)
-            << "the message is cut short";
+        EXPECT_TRUE(pill.adjustsFontSizeToFitWidth());
+        EXPECT_LE((pill.intrinsicContentSize().width - insets) * pill.minimumScaleFactor(),
+                  pill.bounds().width() - insets)
+            << "the message would be cut short";
     }
 }
 

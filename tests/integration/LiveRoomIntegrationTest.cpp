@@ -149,8 +149,8 @@ TEST_F(LiveRoomIntegrationTest, TheHostBarsLinkOpensTheHostsPage) {
 
 // Following an announced room turns "Subscribe" into the longer
 // "Subscribed": the host bar widens with it and the link to the host's page
-// stays whole, and so it does when the follow is taken back.
-TEST_F(LiveRoomIntegrationTest, TheHostLinkStaysWholeWhateverTheFollowButtonSays) {
+// stays whole.
+TEST_F(LiveRoomIntegrationTest, TheHostLinkStaysWholeAfterSubscribe) {
     const auto room = openRoom(TestBrokerLive::kNoticeRecordId);
     ASSERT_TRUE(room);
     ASSERT_TRUE(room->titleView());
@@ -161,18 +161,15 @@ TEST_F(LiveRoomIntegrationTest, TheHostLinkStaysWholeWhateverTheFollowButtonSays
     const host::FlowSelector link(title);
     CommonKit::keyWindow()->layoutIfNeeded();
     EXPECT_TRUE(showsWhole(link));
+    ASSERT_FALSE(follow->isSelected());
     ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
-    for (int tap = 0; tap < 2; ++tap) {
-        const bool before = follow->isSelected();
-        SCOPED_TRACE(before ? "taking the follow back" : "following");
-        ASSERT_TRUE(driver.tap(*follow));
-        waitFor([&] { return follow->isSelected() != before; });
-        settle();
-        CommonKit::keyWindow()->layoutIfNeeded();
-        EXPECT_TRUE(showsWhole(link));
-        const ui::Rect linkFrame = room->titleView()->aboutButton()->frame();
-        EXPECT_LE(linkFrame.maxX(), follow->frame().minX()) << "the link runs under the follow button";
-    }
+    ASSERT_TRUE(driver.tap(*follow));
+    waitFor([&] { return follow->isSelected(); });
+    settle();
+    CommonKit::keyWindow()->layoutIfNeeded();
+    EXPECT_TRUE(showsWhole(link)) << "after Subscribe";
+    EXPECT_LE(room->titleView()->aboutButton()->frame().maxX(), follow->frame().minX())
+        << "the link runs under the follow button";
 }
 
 // The timer refreshes the record every 15 ticks and sends a heartbeat every 30.

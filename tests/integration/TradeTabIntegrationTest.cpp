@@ -10,6 +10,8 @@
 #include "Business/Quotation/VW/detail/input/PXMSLTPEditField.h"
 #include "Business/Quotation/VW/submit/PXMSubmitOrderSuccessVW.h"
 #include "Common/Chart/PXMChartContentVW.h"
+#include "Common/Chart/PXMKLineTypeDTO.h"
+#include "Common/Chart/PXMKlineTypeVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/VW/detail/PXMMarketStopLossTVCL.h"
 #include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"

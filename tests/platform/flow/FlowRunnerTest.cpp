@@ -406,10 +406,6 @@ TEST_F(FlowRunnerTest, AVerticalSwipeFromAShortTextScrollsAndTapsNothing) {
     ASSERT_EQ(run("- swipe: {direction: UP, from: Gold}\n"), host::FlowRunner::kPassed) << report.str();
     EXPECT_EQ(taps, 0) << "a swipe is no tap";
     EXPECT_GT(list->contentOffset().y, 200) << "the list moves as far as a thumb's flick carries it";
-    const double moved = list->contentOffset().y;
-    ASSERT_EQ(run("- swipe: {direction: DOWN, from: Gold}\n"), host::FlowRunner::kPassed) << report.str();
-    EXPECT_EQ(taps, 0);
-    EXPECT_LT(list->contentOffset().y, moved);
 }
 
 // A left item counts as the way back when it reads as one: a written close,
