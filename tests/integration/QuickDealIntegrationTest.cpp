@@ -736,19 +736,24 @@ TEST_F(QuickDealIntegrationTest, TheDepositLinkLiesInsideTheLotsRowAboveTheMargi
         const auto& field = rows.lotsCell()->digigtalView()->textField();
         field->setText(each.lots);
         field->sendActionsForControlEvents(ui::ControlEvents::editingChanged);
-        advance(kQuickDealIntegrationAnimationsMs);
-        core::RunLoop::main().drain();
-        CommonKit::keyWindow()->layoutIfNeeded();
-
         const auto& deposit = rows.lotsCell()->depositButton();
         ASSERT_FALSE(deposit->isHidden()) << "the free margin cannot carry " << each.lots << " lots";
-        const ui::Rect link = deposit->convertRectTo(deposit->bounds(), nullptr);
-        const ui::Rect lotsRow = rows.lotsCell()->convertRectTo(rows.lotsCell()->bounds(), nullptr);
-        const auto& figure = rows.marginCell()->marginLabel();
-        const ui::Rect margin = figure->convertRectTo(figure->bounds(), nullptr);
-        EXPECT_LE(link.maxY(), lotsRow.maxY()) << "the link stays inside its own row";
-        EXPECT_LE(link.maxY(), margin.minY()) << "the link covers \"" << figure->text() << "\"";
-        EXPECT_TRUE(isShown(figure->text()));
+        // As the lots are typed, and once the ticket has settled.
+        for (const bool settled : {false, true}) {
+            SCOPED_TRACE(settled ? "settled" : "at once");
+            if (settled) {
+                advance(kQuickDealIntegrationAnimationsMs);
+                core::RunLoop::main().drain();
+            }
+            CommonKit::keyWindow()->layoutIfNeeded();
+            const ui::Rect link = deposit->convertRectTo(deposit->bounds(), nullptr);
+            const ui::Rect lotsRow = rows.lotsCell()->convertRectTo(rows.lotsCell()->bounds(), nullptr);
+            const auto& figure = rows.marginCell()->marginLabel();
+            const ui::Rect margin = figure->convertRectTo(figure->bounds(), nullptr);
+            EXPECT_LE(link.maxY(), lotsRow.maxY()) << "the link stays inside its own row";
+            EXPECT_LE(link.maxY(), margin.minY()) << "the link covers \"" << figure->text() << "\"";
+            EXPECT_TRUE(isShown(figure->text()));
+        }
 
         if (sheet) sheet->doDismissAlertAndSheetView();
         if (ticket) ticket->navigationController()->popViewController(false);
