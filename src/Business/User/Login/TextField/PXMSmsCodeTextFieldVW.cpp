@@ -135,7 +135,8 @@ void PXMSmsCodeTextFieldVW::setRightView() {
         [weakSelf](ui::Button& button) {
             if (const auto self = weakSelf.lock()) self->sendCodeAction(button);
         });
-    fitSendButton();
+    sendCodeButton_->sizeToFit();
+    sendCodeButton_->setFrame({0, 0, sendCodeButton_->frame().width() + kSendExtraWidth, frame().height()});
     field()->setRightView(sendCodeButton_);
     field()->setRightViewMode(ui::TextField::ViewMode::always);
 }
@@ -237,22 +238,12 @@ void PXMSmsCodeTextFieldVW::handleTimer() {
         sendCodeButton_->setSelected(true);
         sendCodeButton_->setUserInteractionEnabled(false);
         sendCodeButton_->setTitle(countdownSecondsTitle(currentTime_), ui::ControlState::selected);
-        fitSendButton();
         return;
     }
     stopTimer();
     sendCodeButton_->setUserInteractionEnabled(true);
     sendCodeButton_->setSelected(false);
     sendCodeButton_->setTitle(BundleEx::localized("Btn_ReSend"), ui::ControlState::normal);
-    fitSendButton();
-}
-
-// "Send", the countdown and "Resend" differ in length: the button is as wide
-// as what it says now.
-void PXMSmsCodeTextFieldVW::fitSendButton() {
-    sendCodeButton_->sizeToFit();
-    sendCodeButton_->setFrame({0, 0, sendCodeButton_->frame().width() + kSendExtraWidth, frame().height()});
-    field()->setNeedsLayout();
 }
 
 void PXMSmsCodeTextFieldVW::showCodeTip() {

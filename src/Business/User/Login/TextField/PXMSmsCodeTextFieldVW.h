@@ -76,8 +76,6 @@ protected:
     void didMoveToSuperview() override;
 
 private:
-    // Sizes the send button to its title of the moment.
-    void fitSendButton();
     // Whether dest may be sent to; when not, the warning is shown.
     // Warnings go under the destination's box, or under this one when none is linked.
     bool checkDest();
