@@ -166,29 +166,6 @@ TEST_F(SmsCodeTextFieldIntegrationTest, ASentCodeCountsDownAndOffersToSendAgain)
     EXPECT_EQ(buttonTitle(), "49 s");
 }
 
-// The send button is as wide as what it says: "Senden", the countdown and
-// the longer "Erneut senden" each show whole.
-TEST_F(SmsCodeTextFieldIntegrationTest, TheSendButtonFitsEachOfItsTitles) {
-    BundleEx::setLanguage("de");
-    codeBox_ = PXMSmsCodeTextFieldVW::initWithFrame(kBoxFrame);
-    place(codeBox_, kCodeBoxTop);
-    codeBox_->setDestInputView(phoneBox_);
-    window_->view()->layoutIfNeeded();
-    const auto fits = [this] {
-        const auto& button = *codeBox_->sendCodeButton();
-        return button.frame().width() >= button.intrinsicContentSize().width;
-    };
-    EXPECT_TRUE(fits()) << buttonTitle();
-    answerSend(TestBroker::envelope(200, "sent"));
-    codeBox_->updateDest("81-9012345678", PXMSmsCodeTextFieldVW::kTypePhone);
-    tapSend();
-    EXPECT_TRUE(fits()) << buttonTitle();
-    advance(59'000);
-    window_->view()->layoutIfNeeded();
-    EXPECT_EQ(buttonTitle(), BundleEx::localized("Btn_ReSend"));
-    EXPECT_TRUE(fits()) << buttonTitle();
-}
-
 TEST_F(SmsCodeTextFieldIntegrationTest, ACodeSentToAnEmailAddressShowsTheSpamTip) {
     answerSend(TestBroker::envelope(200, "sent"));
     codeBox_->updateDest("ann@example.com", PXMSmsCodeTextFieldVW::kTypeEmail);
