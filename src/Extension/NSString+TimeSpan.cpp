@@ -84,6 +84,12 @@ std::string minutesText(long count) {
     return withCount(BundleEx::mainBundle().localizedStringForKey("Transcation_Message_Minute"), std::max(count, 1L));
 }
 
+// "1" and "01" are one; "1.0", "11" and "" are not.
+bool readsAsOne(std::string_view count) {
+    const std::size_t first = count.find_first_not_of('0');
+    return first != std::string_view::npos && count.substr(first) == "1";
+}
+
 }  // namespace
 
 std::string timeSpane(double milliseconds, const std::optional<std::string>& formate) {
@@ -119,7 +125,12 @@ std::string timeString(std::string_view receiver) {
 std::string dayCountText(int64_t days) { return dayCountText(std::to_string(days)); }
 
 std::string dayCountText(std::string_view days) {
-    const std::size_t first = days.find_first_not_of('0');
-    const bool one = first != std::string_view::npos && days.substr(first) == "1";
-    return stringWithFormat(BundleEx::localized(one ? "Day_Count_One" : "Day_Count_Other"), {std::string(days)});
+    return stringWithFormat(BundleEx::localized(readsAsOne(days) ? "Day_Count_One" : "Day_Count_Other"),
+                            {std::string(days)});
 }
+
+std::string countFormat(const std::string& key, std::string_view count) {
+    return BundleEx::localized(readsAsOne(count) ? key + "_One" : key);
+}
+
+std::string countFormat(const std::string& key, int64_t count) { return countFormat(key, std::to_string(count)); }

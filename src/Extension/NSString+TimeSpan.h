@@ -28,3 +28,10 @@ std::string timeString(std::string_view receiver);
 // form takes a count that a record holds as text.
 std::string dayCountText(int64_t days);
 std::string dayCountText(std::string_view days);
+
+// The localised format that counts things (steps, trades, people, hours,
+// minutes, redemptions): the key's "_One" form ("Only %@ step left") when the
+// count reads as one, and the key's own ("Only %@ steps left") for any other
+// count. The caller fills it with stringWithFormat, the count included.
+std::string countFormat(const std::string& key, std::string_view count);
+std::string countFormat(const std::string& key, int64_t count);

@@ -1,5 +1,7 @@
 #include "Business/Other/Test/PXMDeveloperScreenEntries.h"
 #include "Business/Other/Test/PXMTestVC.h"
+#include "Business/Community/Calendar/VC/PXMEconomicCalendarVC.h"
+#include "Util/Router/PXMRouter.h"
 #include "Business/Other/Share/VC/PXMPassOnLinkVC.h"
 #include "Business/Other/Test/TestViewController.h"
 #include "Business/Other/Rank/VW/PXMMasterBecomeAT.h"
@@ -126,6 +128,31 @@ TEST_F(DeveloperScreensTest, EveryRowOfTheScreenListOpensWhatItNames) {
         stack->popToRootViewController(false);
         advance(kTransitionMs);
     }
+    stack->setViewControllers({}, false);
+}
+
+// A developer link sent while a dialog is up opens its screen as the
+// client's own links do: the dialog goes, and the screen is pushed on the
+// stack the person saw under it.
+TEST_F(DeveloperScreensTest, ALinkSentOverADialogOpensItsScreen) {
+    PXMDeveloperScreenEntries::registerRoutes();
+    auto screen = std::make_shared<TestViewController>();
+    auto stack = std::make_shared<PXMNAVC>();
+    stack->setViewControllers({screen}, false);
+    window = std::make_shared<ui::Window>();
+    window->setRootViewController(stack);
+    window->makeKeyAndVisible();
+    window->layoutIfNeeded();
+    auto dialog = std::make_shared<ui::AlertController>("Turn on notifications", std::nullopt,
+                                                        ui::AlertControllerStyle::alert);
+    stack->presentViewController(dialog, false);
+    advance(kTransitionMs);
+    ASSERT_EQ(PXMRouter::currentViewController(), dialog);
+
+    EXPECT_TRUE(PXMRouter::openURLString(std::string(PXMDeveloperScreenEntries::kCalendarLink) + "?days=1"));
+    advance(kTransitionMs);
+    EXPECT_EQ(stack->presentedViewController(), nullptr) << "the dialog goes first";
+    EXPECT_TRUE(screenOnTop<PXMEconomicCalendarVC>(stack));
     stack->setViewControllers({}, false);
 }
 

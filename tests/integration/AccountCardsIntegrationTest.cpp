@@ -7,6 +7,7 @@
 #include "Business/Other/Account/Card/PXMMetaTraderNoneACTCDVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Common/TitleValue/PXMTitleValueImageView.h"
+#include "Business/Common/View/PXMLabel.h"
 #include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
 #include "Business/Trade/VC/PXMMetaTraderUnloginView.h"
 #include "Business/User/Manager/PXMUserManager.h"
@@ -103,6 +104,38 @@ TEST_F(AccountCardsIntegrationTest, EachSampleUserGetsTheCardOfTheirAccount) {
         ASSERT_NE(container->contentView(), nullptr);
         const ui::View& card = *container->contentView();
         EXPECT_EQ(std::type_index(typeid(card)), c.card);
+    }
+}
+
+// The expiry pill on the right of the live card keeps clear of the LIVE
+// pill on its left, whether it counts the days left or says at length that
+// the account has expired, and a long text shrinks to fit rather than be cut.
+TEST_F(AccountCardsIntegrationTest, TheExpiryPillKeepsClearOfTheLivePill) {
+    for (const bool expired : {false, true}) {
+        SCOPED_TRACE(expired ? "expired" : "expiring");
+        const std::string userId = broker().users().userIdFor(TestBrokerAccountCards::kLiveExpiringEmail);
+        broker().trading().user(userId).accounts.front().expired = expired;
+        signIn(TestBrokerAccountCards::kLiveExpiringEmail);
+        const auto window = std::make_shared<ui::Window>();
+        const auto container = PXMMetaTraderACTVW::initWithNavController(nullptr);
+        container->setFrame({0, 0, window->bounds().width(), 260});
+        window->view()->addSubview(container);
+        window->layoutIfNeeded();
+        const auto card = std::dynamic_pointer_cast<PXMMetaTraderLiveAccountExpiredCard>(container->contentView());
+        ASSERT_NE(card, nullptr);
+        const auto& pill = *card->expiredLabel();
+        EXPECT_EQ(pill.text(), expired ? BundleEx::localized("Live_Account_Expired")
+                                       : PXMMetaTraderLiveAccountExpiredCard::expiryOf(service().currentAccount()).pill);
+        const ui::Rect message = pill.convertRectTo(pill.bounds(), nullptr);
+        const ui::Rect live = card->titleView()->convertRectTo(card->titleView()->bounds(), nullptr);
+        EXPECT_GE(message.minX(), live.maxX()) << "the message pill lies over the LIVE pill";
+        EXPECT_LE(message.maxX(), window->bounds().width());
+        // Drawn inside its insets, the text shrinks as far as it must.
+        const double insets = pill.u_edgeInset().left + pill.u_edgeInset().right;
+        EXPECT_TRUE(pill.adjustsFontSizeToFitWidth());
+        EXPECT_LE((pill.intrinsicContentSize().width - insets) * pill.minimumScaleFactor(),
+                  pill.bounds().width() - insets)
+            << "the message would be cut short";
     }
 }
 

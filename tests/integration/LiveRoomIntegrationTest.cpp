@@ -31,6 +31,8 @@
 #include "ui/event/EventDriver.h"
 #include "ui/window/Window.h"
 
+#include "src_ui/ShownTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -143,6 +145,31 @@ TEST_F(LiveRoomIntegrationTest, TheHostBarsLinkOpensTheHostsPage) {
     EXPECT_EQ(page->url(), PXMRunInfo::sharedManager().settingModel().webDomain.value_or("") +
                                "live-share#/teacherPublicity?teacher=Hana%20Host");
     EXPECT_EQ(page->navigationController(), room->navigationController()) << "pushed over the room";
+}
+
+// Following an announced room turns "Subscribe" into the longer
+// "Subscribed": the host bar widens with it and the link to the host's page
+// stays whole.
+TEST_F(LiveRoomIntegrationTest, TheHostLinkStaysWholeAfterSubscribe) {
+    const auto room = openRoom(TestBrokerLive::kNoticeRecordId);
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(room->titleView());
+    const auto& follow = room->titleView()->subscribeButton();
+    ASSERT_FALSE(follow->isHidden());
+    const std::string title = room->titleView()->aboutButton()->currentTitle().value_or("");
+    ASSERT_FALSE(title.empty());
+    const host::FlowSelector link(title);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    EXPECT_TRUE(showsWhole(link));
+    ASSERT_FALSE(follow->isSelected());
+    ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(*follow));
+    waitFor([&] { return follow->isSelected(); });
+    settle();
+    CommonKit::keyWindow()->layoutIfNeeded();
+    EXPECT_TRUE(showsWhole(link)) << "after Subscribe";
+    EXPECT_LE(room->titleView()->aboutButton()->frame().maxX(), follow->frame().minX())
+        << "the link runs under the follow button";
 }
 
 // The timer refreshes the record every 15 ticks and sends a heartbeat every 30.

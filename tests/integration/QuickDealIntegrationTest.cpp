@@ -16,9 +16,11 @@
 #include "Business/Quotation/Model/PXMMetaTraderSymbolInfoDTO.h"
 #include "Business/Quotation/Model/PXMSymbolDTO.h"
 #include "Business/Quotation/VW/detail/PXMMarketHungPriceTVCL.h"
+#include "Business/Quotation/VW/detail/PXMMarketLotTVCL.h"
 #include "Business/Quotation/VW/detail/PXMMarketMarginTVCL.h"
 #include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
+#include "Business/Quotation/VW/detail/input/PXMDigitalEditVW.h"
 #include "Business/Quotation/VW/detail/input/PXMPendingDigitalEditVW.h"
 #include "Business/Quotation/VW/detail/input/PXMSLTPEditField.h"
 #include "Business/Trade/VC/PXMMetaTraderUnloginVC.h"
@@ -707,6 +709,56 @@ TEST_F(QuickDealIntegrationTest, PicturesOfTheSheetAndTheCouponTicket) {
         "quick_deal_coupon_sheet",
         {"EURUSD", "LIVE", "Bid: [0-9]\\.[0-9]{5}", "Lots", "Margin required", "Coupons", "Loss protection \\$10\\.50",
          "10.5 USD", "Loss protection", "100 USD", "Big loss protection", "Expires .*", "Not using"});
+}
+
+// Lots the free margin cannot carry bring the deposit link under the lots:
+// the lots row grows to hold it, on the demo sheet and on the coupon ticket
+// alike, and the margin figure below stays whole and uncovered.
+TEST_F(QuickDealIntegrationTest, TheDepositLinkLiesInsideTheLotsRowAboveTheMargin) {
+    struct Case {
+        const char* name;
+        const char* userId;
+        const char* lots;
+    };
+    const Case cases[] = {{"demo sheet", TestBrokerTrading::kDemoOnlyUserId, "10"},
+                          {"coupon ticket", TestBrokerUsers::kSampleUserId, "30"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        broker().reset();
+        signIn(each.userId);
+        open(false);
+        settleTicket();
+        const auto sheet = popup<PXMQuickDealVW>();
+        const auto ticket = pushedTicket();
+        ASSERT_TRUE(sheet || ticket);
+        PXMQuickDealRows& rows = sheet ? sheet->rows() : ticket->rows();
+        ASSERT_TRUE(rows.lotsCell() && rows.marginCell());
+        const auto& field = rows.lotsCell()->digigtalView()->textField();
+        field->setText(each.lots);
+        field->sendActionsForControlEvents(ui::ControlEvents::editingChanged);
+        const auto& deposit = rows.lotsCell()->depositButton();
+        ASSERT_FALSE(deposit->isHidden()) << "the free margin cannot carry " << each.lots << " lots";
+        // As the lots are typed, and once the ticket has settled.
+        for (const bool settled : {false, true}) {
+            SCOPED_TRACE(settled ? "settled" : "at once");
+            if (settled) {
+                advance(kQuickDealIntegrationAnimationsMs);
+                core::RunLoop::main().drain();
+            }
+            CommonKit::keyWindow()->layoutIfNeeded();
+            const ui::Rect link = deposit->convertRectTo(deposit->bounds(), nullptr);
+            const ui::Rect lotsRow = rows.lotsCell()->convertRectTo(rows.lotsCell()->bounds(), nullptr);
+            const auto& figure = rows.marginCell()->marginLabel();
+            const ui::Rect margin = figure->convertRectTo(figure->bounds(), nullptr);
+            EXPECT_LE(link.maxY(), lotsRow.maxY()) << "the link stays inside its own row";
+            EXPECT_LE(link.maxY(), margin.minY()) << "the link covers \"" << figure->text() << "\"";
+            EXPECT_TRUE(isShown(figure->text()));
+        }
+
+        if (sheet) sheet->doDismissAlertAndSheetView();
+        if (ticket) ticket->navigationController()->popViewController(false);
+        signOut();
+    }
 }
 
 // The coupon ticket draws its own bar with its own back arrow: the

@@ -122,7 +122,7 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, LandscapeOpensSidewaysAndHandsSymbol
     ASSERT_NE(landscape, nullptr);
     EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::landscapeRight);
     EXPECT_EQ(landscape->weakPager.lock(), page);
-    EXPECT_EQ(landscape->selectedPeriodCode(), page->chart()->chartContentView()->timeView()->selectedTimeViewModel()->code);
+    EXPECT_EQ(landscape->selectedTimeFrame()->code, page->chart()->chartContentView()->timeView()->selectedTimeViewModel()->code);
 
     // The indicator settings stand upright over it, and it turns back after.
     landscape->chartContentView()->eventBlock(*landscape->chartContentView(), PXMChartContentVW::kEventSettings);
@@ -153,6 +153,38 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, LandscapeOpensSidewaysAndHandsSymbol
     EXPECT_EQ(ui::Screen::main().interfaceOrientation(), ui::InterfaceOrientation::portrait);
     EXPECT_EQ(page->chart()->symbolModel()->symbolCode, "GBPUSD");
     EXPECT_EQ(page->chart()->chartContentView()->timeView()->selectedTimeViewModel()->code, "HOUR4");
+}
+
+// M1's candles and the tick line share a period code, yet each goes to the
+// landscape chart and back as itself.
+TEST_F(QuoteDetailLandscapeIntegrationTest, M1AndTheTickLineGoToLandscapeAndBackAsThemselves) {
+    const auto portrait = page->chart()->chartContentView();
+    const auto shownFrame = [](const PXMChartContentVW& chart) {
+        const auto& frame = chart.timeView()->selectedTimeViewModel();
+        return std::make_pair(frame->title, chart.timeView()->selectIndex());
+    };
+    const auto m1 = std::make_pair(std::string("M1"), int64_t{1});
+    const auto tick = std::make_pair(PXMKLineTypeDTO::timeTypeModel()->title, int64_t{0});
+
+    portrait->timeView()->updateMftKLineViewTimeModeOfLocationIndex(1);
+    auto landscape = openLandscape();
+    ASSERT_NE(landscape, nullptr);
+    EXPECT_EQ(shownFrame(*landscape->chartContentView()), m1) << "M1 opens the landscape on M1";
+    EXPECT_FALSE(landscape->chartContentView()->lineChart()->isHidden()) << "candles, not the tick line";
+    landscape->chartContentView()->timeView()->updateMftKLineViewTimeModeOfLocationIndex(0);
+    landscape->headerView()->closeB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kLandscapeTransitionMs);
+    EXPECT_EQ(shownFrame(*portrait), tick) << "the tick line picked there comes back";
+    EXPECT_FALSE(portrait->minuteChart()->isHidden());
+
+    landscape = openLandscape();
+    ASSERT_NE(landscape, nullptr);
+    EXPECT_EQ(shownFrame(*landscape->chartContentView()), tick);
+    landscape->chartContentView()->timeView()->updateMftKLineViewTimeModeOfLocationIndex(1);
+    landscape->headerView()->closeB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    advance(kLandscapeTransitionMs);
+    EXPECT_EQ(shownFrame(*portrait), m1) << "M1 picked there comes back";
+    EXPECT_FALSE(portrait->lineChart()->isHidden());
 }
 
 // After a switch nothing of the previous symbol stays on screen: the charts

@@ -10,6 +10,8 @@
 #include "Business/Quotation/VW/detail/input/PXMSLTPEditField.h"
 #include "Business/Quotation/VW/submit/PXMSubmitOrderSuccessVW.h"
 #include "Common/Chart/PXMChartContentVW.h"
+#include "Common/Chart/PXMKLineTypeDTO.h"
+#include "Common/Chart/PXMKlineTypeVW.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Quotation/VW/detail/PXMMarketStopLossTVCL.h"
 #include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
@@ -881,9 +883,17 @@ TEST_F(TradeTabIntegrationTest, DetailChartOpensFullScreenAndTakesThePeriodBack)
     ASSERT_TRUE(landscape);
     EXPECT_EQ(landscape->symbolModel()->symbolCode, std::optional<std::string>("EURUSD"));
     EXPECT_EQ(landscape->originChartContent(), detail->chartContentView()) << "its period and opening line";
+    const auto& carried = landscape->selectedTimeFrame();
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->code, "MINUTE1");
+    EXPECT_FALSE(carried->isTLine) << "the position's M1 candles open as M1, not the tick line";
+    // The tick line, which a position's chart does not offer, comes back as M1.
+    landscape->chartContentView()->timeView()->updateMftKLineViewTimeModeOfLocationIndex(0);
+    ASSERT_TRUE(landscape->selectedTimeFrame()->isTLine);
     landscape->close();
     advance(kTradeAnimationsMs);
     EXPECT_FALSE(detail->presentedViewController());
+    EXPECT_EQ(detail->chartContentView()->timeView()->selectedTimeViewModel()->title, "M1");
     EXPECT_EQ(detail->symbolModel()->symbolCode, std::optional<std::string>("EURUSD"));
 }
 

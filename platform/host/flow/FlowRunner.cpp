@@ -33,6 +33,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -88,6 +89,12 @@ struct FlowStroke {
     ui::Point to;
 };
 
+// How much of the area a swipe crosses, centred on it.
+constexpr double kSwipeReach = 0.6;
+// The least a thumb's swipe from an element travels, as a share of the
+// screen along the swipe: about 325 points up or down, 150 sideways.
+constexpr double kThumbReach = 0.4;
+
 FlowStroke strokeAcross(const ui::Rect& area, FlowDirection direction, double reach) {
     const ui::Point middle = area.center();
     const double dx = area.width() * reach / 2;
@@ -99,6 +106,27 @@ FlowStroke strokeAcross(const ui::Rect& area, FlowDirection direction, double re
     case FlowDirection::right: return {{middle.x - dx, middle.y}, {middle.x + dx, middle.y}};
     }
     return {middle, middle};
+}
+
+// A thumb that swipes from an element sweeps at least a thumb's reach from
+// where it lands, however short the element: a stroke of a few points would
+// be a tap. Across a large area (the element, or the pager it is on) it
+// crosses the area.
+FlowStroke thumbSwipe(const FlowElement& element, const ui::Rect& area, FlowDirection direction, ui::Size screen) {
+    const FlowStroke across = strokeAcross(area, direction, kSwipeReach);
+    const bool sideways = direction == FlowDirection::left || direction == FlowDirection::right;
+    const double reach = (sideways ? screen.width : screen.height) * kThumbReach;
+    const double crossed = sideways ? std::abs(across.to.x - across.from.x) : std::abs(across.to.y - across.from.y);
+    if (crossed >= reach) return across;
+    const ui::Point from = element.visibleFrame.center();
+    ui::Point to = from;
+    switch (direction) {
+    case FlowDirection::up: to.y = std::max(1.0, from.y - reach); break;
+    case FlowDirection::down: to.y = std::min(screen.height - 1, from.y + reach); break;
+    case FlowDirection::left: to.x = std::max(1.0, from.x - reach); break;
+    case FlowDirection::right: to.x = std::min(screen.width - 1, from.x + reach); break;
+    }
+    return {from, to};
 }
 
 // Which way the finger moves to bring what lies in direction into view.
@@ -503,11 +531,11 @@ void FlowRunner::paste() {
 
 void FlowRunner::swipe(const FlowStep& step) {
     FlowStroke stroke;
-    if (step.direction) {
-        const ui::Rect area = step.selector ? swipeArea(findElement(*step.selector, kFindTimeoutMs), *step.direction)
-                                            : ui::Rect{{0, 0}, surface_.size()};
-        constexpr double kSwipeReach = 0.6;
-        stroke = strokeAcross(area, *step.direction, kSwipeReach);
+    if (step.direction && step.selector) {
+        const FlowElement element = findElement(*step.selector, kFindTimeoutMs);
+        stroke = thumbSwipe(element, swipeArea(element, *step.direction), *step.direction, surface_.size());
+    } else if (step.direction) {
+        stroke = strokeAcross(ui::Rect{{0, 0}, surface_.size()}, *step.direction, kSwipeReach);
     } else {
         stroke = {step.point->resolve(surface_.size()), step.end->resolve(surface_.size())};
     }

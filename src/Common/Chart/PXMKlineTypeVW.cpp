@@ -7,6 +7,8 @@
 #include "ui/kit/CategoryTitleView.h"
 #include "ui/layout/ConstraintMaker.h"
 
+#include <optional>
+
 namespace {
 
 constexpr double kFrameBarTitleFontSize = 15;
@@ -68,13 +70,22 @@ void PXMKlineTypeVW::pageTitleView(int64_t index) {
     if (clickCallBack) clickCallBack(selectedTimeViewModel_, index);
 }
 
-void PXMKlineTypeVW::changeMftKLineViewsTimeModeOfTheCode(const std::string& code) {
+void PXMKlineTypeVW::changeMftKLineViewsTimeModeOfTheCode(const std::string& code) { selectFrameOfCode(code, false); }
+
+void PXMKlineTypeVW::selectTimeFrame(const PXMKLineTypeDTO& frame) { selectFrameOfCode(frame.code, frame.isTLine); }
+
+void PXMKlineTypeVW::selectFrameOfCode(const std::string& code, bool tick) {
+    std::optional<std::size_t> sameCode;
     for (std::size_t i = 0; i < timeModelArray_.size(); ++i) {
-        if (timeModelArray_[i]->code == code) {
+        const PXMKLineTypeDTO& frame = *timeModelArray_[i];
+        if (frame.code != code) continue;
+        if (frame.isTLine == tick) {
             updateMftKLineViewTimeModeOfLocationIndex(static_cast<int64_t>(i));
             return;
         }
+        if (!sameCode) sameCode = i;
     }
+    if (sameCode) updateMftKLineViewTimeModeOfLocationIndex(static_cast<int64_t>(*sameCode));
 }
 
 void PXMKlineTypeVW::updateMftKLineViewTimeModeOfLocationIndex(int64_t index) {

@@ -35,8 +35,15 @@ public:
 
     // The selection rule, for taps and selection by code.
     void pageTitleView(int64_t index);
-    // Selects the first frame with exactly this code; unknown codes do nothing.
+    // Selects the candle frame of this period code. The tick frame carries
+    // M1's code too, so a code alone selects it only where no candle frame
+    // has that code; unknown codes do nothing.
     void changeMftKLineViewsTimeModeOfTheCode(const std::string& code);
+    // Selects this bar's twin of another bar's frame: the frame of the same
+    // code and kind (tick line or candles), or else the frame of its code. A
+    // chart handed from one screen to another thus keeps M1 and the tick line
+    // apart.
+    void selectTimeFrame(const PXMKLineTypeDTO& frame);
     // Selects a tab as if it were tapped; an index past the end does nothing.
     void updateMftKLineViewTimeModeOfLocationIndex(int64_t index);
 
@@ -44,6 +51,8 @@ public:
 
 private:
     void setUp();
+    // The first frame of the code whose kind is `tick`, else the first of the code.
+    void selectFrameOfCode(const std::string& code, bool tick);
 
     std::shared_ptr<ui::CategoryTitleView> titleView_;
     PXMKLineTypeDTO::List timeModelArray_;

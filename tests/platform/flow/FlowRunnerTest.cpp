@@ -20,6 +20,7 @@
 #include "ui/controller/NavigationBar.h"
 #include "ui/controller/NavigationItem.h"
 #include "ui/controller/TabBar.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/PickerView.h"
 #include "ui/controls/SegmentedControl.h"
@@ -385,6 +386,26 @@ TEST_F(FlowRunnerTest, ASwipeFromATextOnAPagerSweepsAcrossThePager) {
     EXPECT_EQ(pager->contentOffset(), (ui::Point{kPageWidth, 0})) << "the next page";
     ASSERT_EQ(run("- swipe: {direction: RIGHT, from: Title}\n"), host::FlowRunner::kPassed) << report.str();
     EXPECT_EQ(pager->contentOffset(), (ui::Point{kPageWidth, 0})) << "a swipe elsewhere leaves the pager";
+}
+
+// A swipe up or down from a short text sweeps as a thumb does: it scrolls
+// what the text lies on and is no tap on the text.
+TEST_F(FlowRunnerTest, AVerticalSwipeFromAShortTextScrollsAndTapsNothing) {
+    auto list = std::make_shared<ui::ScrollView>();
+    list->setFrame({0, 100, 375, 712});
+    list->setContentSize({375, 3000});
+    list->setBackgroundColor(ui::Color::white());
+    int taps = 0;
+    auto name = std::make_shared<ui::Button>();
+    name->setTitle("Gold", ui::ControlState::normal);
+    name->setFrame({15, 400, 60, 18});
+    name->addTarget([&taps](ui::Control&) { ++taps; }, ui::ControlEvents::touchUpInside);
+    list->addSubview(name);
+    fixture.root->addSubview(list);
+
+    ASSERT_EQ(run("- swipe: {direction: UP, from: Gold}\n"), host::FlowRunner::kPassed) << report.str();
+    EXPECT_EQ(taps, 0) << "a swipe is no tap";
+    EXPECT_GT(list->contentOffset().y, 200) << "the list moves as far as a thumb's flick carries it";
 }
 
 // A left item counts as the way back when it reads as one: a written close,

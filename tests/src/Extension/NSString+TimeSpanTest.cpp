@@ -1,3 +1,4 @@
+#include "Extension/NSString+Format.h"
 #include "Extension/NSString+TimeSpan.h"
 
 #include "Info/BundleEx.h"
@@ -120,6 +121,39 @@ TEST(NSStringTimeSpanTest, ACountOfDaysIsWordedForItsNumber) {
         BundleEx::setLanguage(std::string(c.language));
         EXPECT_EQ(dayCountText(c.days), c.text) << c.language << " " << c.days;
     }
+    BundleEx::setLanguage(std::nullopt);
+}
+
+// A count of things takes the form its language gives that number, as a
+// count of days does: "1 step", never "1 steps".
+TEST(NSStringTimeSpanTest, ACountOfThingsIsWordedForItsNumber) {
+    struct Case {
+        const char* language;
+        const char* key;
+        std::string count;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", "Open_Account_Flow_Quit_Desc1", "1", "Only 1 step left to get $10"},
+        {"en", "Open_Account_Flow_Quit_Desc1", "2", "Only 2 steps left to get $10"},
+        {"de", "Open_Account_Flow_Quit_Desc1", "1", "Nur noch 1 Schritt bis zu $10"},
+        {"ja", "Open_Account_Flow_Quit_Desc1", "1", "あと1ステップで$10を獲得できます"},
+        {"en", "Statistics_Count", "1", "1 trade"},
+        {"en", "Statistics_Count", "11", "11 trades"},
+        {"en", "Statistics_Count", "0", "0 trades"},
+        {"en", "Living_People_Wait", "1", "1 person is waiting"},
+        {"es", "Living_People_Numbers", "1", "1 persona"},
+        {"en", "Demo_Account_Expired_In_Hours", "1", "Expires in 1 hour"},
+        {"en", "Bonus_Redeemed_Times", "01", "01 redemption left this month"},
+        {"en", "Genius_Participate_Follows", "1.0", "1.0 copiers"},
+    };
+    for (const Case& c : cases) {
+        BundleEx::setLanguage(std::string(c.language));
+        EXPECT_EQ(stringWithFormat(countFormat(c.key, c.count), {c.count, "$10"}), c.text)
+            << c.language << " " << c.key << " " << c.count;
+    }
+    BundleEx::setLanguage("en");
+    EXPECT_EQ(countFormat("Statistics_Count", int64_t{1}), "%@ trade");
     BundleEx::setLanguage(std::nullopt);
 }
 

@@ -11,7 +11,7 @@ void PXMDeveloperBonusEntries::registerRoutes() {
     // Signed out, the bonus pages send the user to sign in first.
     PXMRouter::registerURLPattern(kFriendsHelpLink, [](const core::UrlRouter::Parameters&) {
         if (!PXMUserManager::sharedManager().isLogin()) return PXMDeveloperScreenEntries::openSignIn();
-        const auto navigation = CommonKit::currentNavigationViewController();
+        const auto navigation = PXMDeveloperScreenEntries::hostStack();
         if (!navigation) return false;
         navigation->pushViewController(std::make_shared<PXMUserFriendsHelpVC>(), true);
         return true;

@@ -36,7 +36,7 @@
 namespace {
 
 bool developerDepositPush(const std::shared_ptr<ui::ViewController>& screen) {
-    const auto navigation = CommonKit::currentNavigationViewController();
+    const auto navigation = PXMDeveloperScreenEntries::hostStack();
     if (!navigation) return false;
     screen->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(screen, true);

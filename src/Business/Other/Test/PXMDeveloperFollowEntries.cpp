@@ -16,7 +16,7 @@
 namespace {
 
 bool developerFollowPush(const std::shared_ptr<ui::ViewController>& screen) {
-    const auto navigation = CommonKit::currentNavigationViewController();
+    const auto navigation = PXMDeveloperScreenEntries::hostStack();
     if (!navigation) return false;
     screen->setHidesBottomBarWhenPushed(true);
     navigation->pushViewController(screen, true);

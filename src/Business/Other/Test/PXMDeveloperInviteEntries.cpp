@@ -31,7 +31,7 @@ void withDeveloperInviteLink(std::function<void(const std::string& link)> then) 
 
 // Pushes the screen on the navigation stack on top; false without one.
 bool pushDeveloperInviteScreen(std::shared_ptr<ui::ViewController> screen) {
-    const auto navigation = CommonKit::currentNavigationViewController();
+    const auto navigation = PXMDeveloperScreenEntries::hostStack();
     if (!navigation) return false;
     navigation->pushViewController(std::move(screen), true);
     return true;

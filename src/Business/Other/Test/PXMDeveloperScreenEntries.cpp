@@ -117,6 +117,11 @@ bool PXMDeveloperScreenEntries::openSignIn() {
     return PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, PXMRouter::kLoginPath));
 }
 
+std::shared_ptr<ui::NavigationController> PXMDeveloperScreenEntries::hostStack() {
+    const auto host = PXMRouter::hostViewController();
+    return host ? host->navigationController() : nullptr;
+}
+
 std::optional<std::string> PXMDeveloperScreenEntries::queryValue(const std::string& url, const std::string& name) {
     const auto query = PXMURLQueryHelper::queryDicFromURL(core::Url::parse(url));
     if (!query) return std::nullopt;
@@ -127,7 +132,7 @@ std::optional<std::string> PXMDeveloperScreenEntries::queryValue(const std::stri
 
 std::shared_ptr<PXMMarketDetailPagerVC> PXMDeveloperScreenEntries::pushDetailPage(const std::string& url) {
     const auto code = queryValue(url, "symbolCode");
-    const auto navigation = CommonKit::currentNavigationViewController();
+    const auto navigation = PXMDeveloperScreenEntries::hostStack();
     auto page = code ? PXMMarketDetailPagerVC::instanceWithParms({{"symbolCode", *code}}) : nullptr;
     if (!page || !navigation) {
         core::Log::warning(kDeveloperEntriesLogTag, "a quote detail entry needs a symbolCode and a screen: " + url);
@@ -161,7 +166,7 @@ void PXMDeveloperScreenEntries::deliverFiredAlarmPush(int attemptsLeft) {
 
 void PXMDeveloperScreenEntries::registerRoutes() {
     PXMRouter::registerURLPattern(kCalendarLink, [](const core::UrlRouter::Parameters& parameters) {
-        const auto navigation = CommonKit::currentNavigationViewController();
+        const auto navigation = PXMDeveloperScreenEntries::hostStack();
         if (!navigation) return false;
         auto page = std::make_shared<PXMEconomicCalendarVC>();
         page->setTitle(BundleEx::localized("Calendar_Financial_Calendar"));
@@ -178,7 +183,7 @@ void PXMDeveloperScreenEntries::registerRoutes() {
         return true;
     });
     PXMRouter::registerURLPattern(kTransactionsLink, [](const core::UrlRouter::Parameters&) {
-        const auto navigation = CommonKit::currentNavigationViewController();
+        const auto navigation = PXMDeveloperScreenEntries::hostStack();
         if (!navigation) return false;
         auto page = std::make_shared<PXMMainpageDealVC>();
         page->setHidesBottomBarWhenPushed(true);
@@ -247,7 +252,7 @@ void PXMDeveloperScreenEntries::registerRoutes() {
     // Signed out, the statistics send the user to sign in first.
     PXMRouter::registerURLPattern(kStatisticsLink, [](const core::UrlRouter::Parameters&) {
         if (!PXMUserManager::sharedManager().isLogin()) return openSignIn();
-        if (!CommonKit::currentNavigationViewController()) return false;
+        if (!PXMDeveloperScreenEntries::hostStack()) return false;
         PXMMetaTraderACTTitleVW::openStatistics();
         return true;
     });

@@ -5,6 +5,9 @@
 #include <string>
 
 class PXMMarketDetailPagerVC;
+namespace ui {
+class NavigationController;
+}
 
 // Developer builds only: links that open screens no link of the client
 // reaches directly, so that `vexlin_dev --headless --open LINK --screenshot
@@ -56,6 +59,9 @@ public:
     // Opens sign-in, as the client's own entries to a signed-in screen do for
     // a signed-out user; answers whether it opened.
     static bool openSignIn();
+    // The stack an entry pushes its screen on, as the client's own links
+    // find it: a dialog or pop-up over the screen goes first.
+    static std::shared_ptr<ui::NavigationController> hostStack();
 
 private:
     // The quote detail of the link's symbol pushed at once on the screen on

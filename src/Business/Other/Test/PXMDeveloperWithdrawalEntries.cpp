@@ -55,7 +55,7 @@ void developerWithdrawalAfterUser(std::function<void()> then) {
 }
 
 bool developerWithdrawalPush(std::shared_ptr<ui::ViewController> screen) {
-    const auto navigation = CommonKit::currentNavigationViewController();
+    const auto navigation = PXMDeveloperScreenEntries::hostStack();
     if (!navigation) return false;
     navigation->pushViewController(std::move(screen), false);
     return true;
@@ -137,7 +137,7 @@ void PXMDeveloperWithdrawalEntries::registerRoutes() {
     registerGatewayRoutes();
     registerAmountRoutes();
     PXMRouter::registerURLPattern(kAccountLink, [](const core::UrlRouter::Parameters& parameters) {
-        const auto navigation = CommonKit::currentNavigationViewController();
+        const auto navigation = PXMDeveloperScreenEntries::hostStack();
         if (!navigation) return false;
         auto form = std::make_shared<PXMCashOutAuthInputVC>();
         form->setAmount(kSampleAmount);
@@ -154,7 +154,7 @@ void PXMDeveloperWithdrawalEntries::registerRoutes() {
         return true;
     });
     PXMRouter::registerURLPattern(kBanksLink, [](const core::UrlRouter::Parameters& parameters) {
-        const auto navigation = CommonKit::currentNavigationViewController();
+        const auto navigation = PXMDeveloperScreenEntries::hostStack();
         if (!navigation) return false;
         auto picker = std::make_shared<PXMOldCashOutAuthSelectBankVC>();
         if (const auto search = PXMDeveloperScreenEntries::queryValue(parameters.url, "search")) {
@@ -171,7 +171,7 @@ void PXMDeveloperWithdrawalEntries::registerRoutes() {
     });
     PXMRouter::registerURLPattern(kSummaryLink, [](const core::UrlRouter::Parameters&) {
         // The stack on show now: a start-up pop-up may be on top by the time the answer comes.
-        const std::weak_ptr<ui::NavigationController> weakNavigation = CommonKit::currentNavigationViewController();
+        const std::weak_ptr<ui::NavigationController> weakNavigation = PXMDeveloperScreenEntries::hostStack();
         PXMCashOutNetwork::getDrawAccountInfoWithModelClass(
             PXMResponseResult::modelClass<PXMCashOutInfoDTO>(), [weakNavigation](const PXMResponseResult& result) {
                 const auto navigation = weakNavigation.lock();

@@ -112,7 +112,7 @@ void PXMPositionDetailVC::p_onHorizonAction() {
                                                            PXMPositionDetailVC& self) {
         const auto shown = weakLandscape.lock();
         if (!shown) return;
-        self.takeBackFromLandscape(*shown->symbolModel(), shown->selectedPeriodCode());
+        self.takeBackFromLandscape(*shown->symbolModel(), shown->selectedTimeFrame());
     });
     landscape->setHidesBottomBarWhenPushed(true);
     landscape->setModalPresentationStyle(ui::ModalPresentationStyle::fullScreen);

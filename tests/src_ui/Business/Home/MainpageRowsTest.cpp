@@ -109,6 +109,37 @@ TEST_F(MainpageRowsTest, HotTradesGoThreeToAPageWithDotsOnlyForSeveralPages) {
     EXPECT_EQ(row->cycle()->frame(), (ui::Rect{15, 51, 345, 212}));
 }
 
+// Home fills the row again when it shows again (after a quote detail opened
+// from it): the page the person turned to stays, as far as the list reaches.
+TEST_F(MainpageRowsTest, AHotTradeRefillKeepsThePageTurnedTo) {
+    const auto row = cell<PXMMainpageHotTradeCell>(PXMMainpageHotTradeCell::tableViewRowHeight());
+    const auto symbols = [](std::size_t count) {
+        std::vector<std::shared_ptr<PXMHotTradeSymbolDTO>> list;
+        for (std::size_t index = 0; index < count; ++index) list.push_back(hotSymbol(("S" + std::to_string(index)).c_str()));
+        return list;
+    };
+    row->setDatas(symbols(7));
+    row->layoutIfNeeded();
+    const double width = row->cycle()->bounds().size.width;
+    ASSERT_GT(width, 0);
+    row->cycle()->setContentOffset(ui::Point{width, 0});
+    ASSERT_EQ(row->pageControl()->currentPage(), 1);
+
+    struct Case {
+        std::size_t symbols;
+        int page;
+    };
+    for (const Case& test : {Case{7, 1}, Case{6, 1}, Case{3, 0}, Case{7, 0}}) {
+        SCOPED_TRACE(test.symbols);
+        row->setDatas(symbols(test.symbols));
+        row->layoutIfNeeded();
+        EXPECT_EQ(row->pageControl()->currentPage(), test.page);
+        EXPECT_DOUBLE_EQ(row->cycle()->contentOffset().x, test.page * width);
+        const auto& shown = row->pages()[static_cast<std::size_t>(test.page)];
+        EXPECT_DOUBLE_EQ(shown->frame().minX(), row->cycle()->contentOffset().x) << "the page under the dots shows";
+    }
+}
+
 TEST_F(MainpageRowsTest, AHotSymbolShowsItsHeatPriceAndChange) {
     const auto& theme = PXMThemeManager::sharedManager();
     struct Case {

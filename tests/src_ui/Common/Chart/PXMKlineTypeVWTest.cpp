@@ -80,10 +80,10 @@ TEST_F(PXMKlineTypeVWTest, SelectionByCodeAndIndex) {
     const Step steps[] = {
         {"DAY", 0, 7, 1},
         {"DAY", 0, 7, 1},       // the selected tab again reports nothing
-        {"MINUTE1", 0, 0, 2},   // the tick frame is the first frame with that code
-        {"", 10, 0, 2},         // past the end
-        {"", -1, 0, 2},
-        {"YEAR", 0, 0, 2},      // no frame has it
+        {"MINUTE1", 0, 1, 2},   // M1's candles, though the tick frame before them shares the code
+        {"", 10, 1, 2},         // past the end
+        {"", -1, 1, 2},
+        {"YEAR", 0, 1, 2},      // no frame has it
         {"", 3, 3, 3},
     };
     for (const Step& step : steps) {
@@ -98,6 +98,43 @@ TEST_F(PXMKlineTypeVWTest, SelectionByCodeAndIndex) {
         EXPECT_EQ(bar->titleView()->selectedIndex(), step.selected);
     }
     EXPECT_EQ(calls.back(), std::make_pair(std::string("M15"), int64_t{3}));
+}
+
+// A frame handed from one bar to another keeps its kind: M1 stays candles and
+// the tick line stays the tick line; a bar without the tick line takes M1.
+TEST_F(PXMKlineTypeVWTest, AHandedFrameKeepsTheTickLineAndM1Apart) {
+    struct Case {
+        const char* name;
+        bool toQuoteBar;  // else the nine candle frames of a position
+        bool tick;
+        std::string code;
+        int64_t selected;
+    };
+    const Case cases[] = {
+        {"M1 to the quote bar", true, false, "MINUTE1", 1},
+        {"tick line to the quote bar", true, true, "MINUTE1", 0},
+        {"4H to the quote bar", true, false, "HOUR4", 6},
+        {"M1 to a position's bar", false, false, "MINUTE1", 0},
+        {"tick line to a position's bar", false, true, "MINUTE1", 0},
+        {"4H to a position's bar", false, false, "HOUR4", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bar = makeBar(c.toQuoteBar ? quoteFrames() : PXMKLineTypeDTO::defaultLineTypeArray());
+        bar->updateMftKLineViewTimeModeOfLocationIndex(3);
+        auto frame = PXMKLineTypeDTO::modelWithTitle("handed", c.code, 60);
+        frame->isTLine = c.tick;
+        bar->selectTimeFrame(*frame);
+        EXPECT_EQ(bar->selectIndex(), c.selected);
+        EXPECT_EQ(bar->titleView()->selectedIndex(), c.selected);
+        EXPECT_EQ(bar->selectedTimeViewModel()->isTLine, c.tick && c.toQuoteBar);
+        bar->removeFromSuperview();
+    }
+    PXMKLineTypeDTO unknown;
+    unknown.code = "YEAR";
+    const auto bar = makeBar(quoteFrames());
+    bar->selectTimeFrame(unknown);
+    EXPECT_EQ(bar->selectIndex(), 0);
 }
 
 TEST_F(PXMKlineTypeVWTest, AnEmptyListHasNoSelection) {

@@ -9,6 +9,7 @@
 #include "ui/controls/PageControl.h"
 #include "ui/scroll/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,9 +77,14 @@ void PXMMainpageHotTradeCell::setDatas(std::vector<std::shared_ptr<PXMHotTradeSy
         cycle_->addSubview(page);
         pages_.push_back(std::move(page));
     }
+    // Home fills the row again each time it shows it: the person stays on
+    // the page they were on, as far as the new list reaches.
+    const int page = std::clamp(pageControl_->currentPage(), 0, std::max(0, pages - 1));
     pageControl_->setNumberOfPages(pages);
-    pageControl_->setCurrentPage(0);
-    cycle_->setContentOffset(ui::Point{0, 0});
+    pageControl_->setCurrentPage(page);
+    const double width = cycle_->bounds().size.width;
+    cycle_->setContentSize(ui::Size{static_cast<double>(pages) * width, kCarouselHeight});
+    cycle_->setContentOffset(ui::Point{static_cast<double>(page) * width, 0});
     cycle_->setDelegate(std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
     setNeedsLayout();
 }

@@ -15,6 +15,7 @@
 #include "Business/Quotation/VW/detail/PXMQuotationStopLossExpandTableViewCell.h"
 #include "Business/Quotation/VW/detail/input/PXMPendingDigitalEditVW.h"
 #include "Extension/UIView+Shake.h"
+#include "core/WeakSelf.h"
 #include "ui/table/TableView.h"
 
 #include <utility>
@@ -65,6 +66,8 @@ std::shared_ptr<ui::TableViewCell> PXMQuickDealRows::cellForRow(ui::TableView& t
     }
     const auto& row = rows_[index];
     auto cell = row->reuseCellInTableView(tableView);
+    tableView_ = core::weakSelf(&tableView);
+    handingOutCell_ = true;
     switch (row->type()) {
     case kRowPendingPrice:
         pendingPriceCell_ = std::dynamic_pointer_cast<PXMMarketHungPriceTVCL>(cell);
@@ -100,6 +103,7 @@ std::shared_ptr<ui::TableViewCell> PXMQuickDealRows::cellForRow(ui::TableView& t
     default:
         break;
     }
+    handingOutCell_ = false;
     return cell;
 }
 
@@ -150,12 +154,18 @@ void PXMQuickDealRows::updateLotsCell(bool refresh) {
         const double change = form_.updateDepositHeight(deposit);
         if (change != 0 && hooks_.heightChanged) hooks_.heightChanged(change);
         if (lotsCell_) {
+            // The row grows and shrinks with its deposit link: inside one
+            // update of the list, so that the list measures it again and the
+            // link never lies over the margin row below.
+            const auto table = change != 0 && !handingOutCell_ ? tableView_.lock() : nullptr;
+            if (table) table->beginUpdates();
             const auto* info = form_.tradeInfo();
             lotsCell_->updateLots(form_.submitModel()->lots, info ? info->u_volumeSize().value_or("") : "",
                                   info ? static_cast<uint64_t>(info->volumeScale) : 0,
                                   info ? info->minVolume.value_or("") : "", info ? info->maxVolume.value_or("") : "",
                                   PXMQuickDealForm::volumeOptions(info ? info->u_volumeInterval() : std::nullopt),
                                   deposit);
+            if (table) table->endUpdates();
         }
     }
     if (marginCell_) marginCell_->updateMargin(margin, freeMargin);

@@ -90,6 +90,10 @@ private:
     std::shared_ptr<PXMMarketHungPriceTVCL> pendingPriceCell_;
     std::shared_ptr<PXMMarketStopLossTVCL> stopLossCell_;
     std::shared_ptr<PXMMarketStopLossTVCL> takeProfitCell_;
+    // The list the rows are in, and whether it is handing out a cell now (it
+    // then measures the cell itself, after it is filled).
+    std::weak_ptr<ui::TableView> tableView_;
+    bool handingOutCell_ = false;
     // Cells' blocks reach the rows through this, never keeping them alive.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

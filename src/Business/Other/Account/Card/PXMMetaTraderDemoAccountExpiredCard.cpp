@@ -40,7 +40,7 @@ std::optional<std::string> PXMMetaTraderDemoAccountExpiredCard::expiryText(
         return stringWithFormat(BundleEx::localized("Demo_Account_Expired_In_Days"), {dayCountText(left / kDayMs + 1)});
     }
     const int64_t hours = left > kHourMs ? left / kHourMs + 1 : 1;
-    return stringWithFormat(BundleEx::localized("Demo_Account_Expired_In_Hours"), {std::to_string(hours)});
+    return stringWithFormat(countFormat("Demo_Account_Expired_In_Hours", hours), {std::to_string(hours)});
 }
 
 void PXMMetaTraderDemoAccountExpiredCard::onInitView() {

@@ -26,6 +26,8 @@ constexpr int64_t kLiveExpiredDayMs = 86'400'000;
 constexpr ui::EdgeInsets kLiveExpiredPillInsets = {0, 10, 0, 10};
 constexpr double kLiveExpiredPillCorner = 9;
 constexpr double kLiveExpiredPillAlpha = 0.94;
+constexpr double kLiveExpiredPillGap = 8;
+constexpr double kLiveExpiredPillMinimumScale = 0.6;
 
 }  // namespace
 
@@ -55,8 +57,13 @@ void PXMMetaTraderLiveAccountExpiredCard::onInitView() {
                   self.p_expiredAction(content);
               }));
     pxm_addChildView(*backgroundImageView(), expiredLabel_);
+    // The pill keeps clear of the LIVE pill on its left: a long message
+    // shrinks its letters rather than run under it.
+    expiredLabel_->setAdjustsFontSizeToFitWidth(true);
+    expiredLabel_->setMinimumScaleFactor(kLiveExpiredPillMinimumScale);
     pxm_createMasonries(*expiredLabel_, [this, &theme](ui::ConstraintMaker& make) {
         make.right().equalTo(*backgroundImageView()).offset(-theme.xPadding);
+        make.left().greaterThanOrEqualTo(ui::rightAnchor(*titleView())).offset(kLiveExpiredPillGap);
         make.height().centerY().equalTo(*titleView());
     });
 }

@@ -7,6 +7,7 @@
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIScreen+Adaptive.h"
 #include "Extension/UIView+Extension.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/PXMDateFormatter.h"
@@ -133,7 +134,7 @@ void PXMMasterOrderDetailHD::setModel(const std::shared_ptr<PXMMasterFollowListD
                    ui::TextAttributes{.font = ui::Font::system(12, ui::FontWeight::medium),
                                       .foregroundColor = PXMMarketUtil::colorForSide(model_->side())});
     lotsL_->setAttributedText(lots);
-    followersL_->setText(stringWithFormat(BundleEx::localized("Genius_Participate_Follows"),
+    followersL_->setText(stringWithFormat(countFormat("Genius_Participate_Follows", model_->followPeopleCount),
                                           {std::to_string(model_->followPeopleCount)}));
     values_[0]->setText(model_->openPrice);
     values_[2]->setText(

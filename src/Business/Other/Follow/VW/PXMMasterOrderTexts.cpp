@@ -5,6 +5,7 @@
 #include "Extension/NSString+Extension.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/SafeStringsJoin.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/PXMDateFormatter.h"
@@ -33,7 +34,7 @@ ui::AttributedString masterFollowersText(int64_t count, const ui::Font& font, co
     ui::TextAttributes base;
     base.font = font;
     base.foregroundColor = color;
-    ui::AttributedString text(stringWithFormat(BundleEx::localized("Genius_Participate_Follows"), {number}), base);
+    ui::AttributedString text(stringWithFormat(countFormat("Genius_Participate_Follows", number), {number}), base);
     ui::TextAttributes accent = base;
     accent.foregroundColor = PXMThemeManager::sharedManager().mainColor;
     changeWithText(text, number, accent);

@@ -3,6 +3,7 @@
 #include "Business/Other/Live/Manager/PXMLiveStreamManager.h"
 #include "Extension/UIImage+PureColor.h"
 #include "Extension/UIView+Kelvaro.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/PXMDateFormatter.h"
@@ -37,9 +38,9 @@ constexpr const char* kRowTimePattern = "HH:mm, dd MMM";
 std::string blankedTitle(const std::string& key) { return " " + BundleEx::localized(key) + " "; }
 
 std::string peopleText(int64_t people) {
-    std::string format = BundleEx::localized("Living_People_Numbers");
-    const auto at = format.find("%@");
     const std::string count = std::to_string(people);
+    std::string format = countFormat("Living_People_Numbers", count);
+    const auto at = format.find("%@");
     if (at != std::string::npos) format.replace(at, 2, count);
     return "| " + format;
 }

@@ -492,13 +492,15 @@ void PXMBaseMarketDetailVC::socket_onReceivedLatestQuotation(const PXMLatestMark
     }
 }
 
-void PXMBaseMarketDetailVC::takeBackFromLandscape(const PXMSymbolDTO& symbol, const std::string& periodCode) {
+void PXMBaseMarketDetailVC::takeBackFromLandscape(const PXMSymbolDTO& symbol,
+                                                  const std::shared_ptr<PXMKLineTypeDTO>& frame) {
     const std::string code = symbol.symbolCode.value_or("");
     if (code != symbolModel()->symbolCode.value_or("")) resetSymbolCode(code, symbol.desc.value_or(""), "");
     const auto& chart = chartContentView();
-    if (!chart || !chart->timeView() || periodCode.empty()) return;
-    const auto& selected = chart->timeView()->selectedTimeViewModel();
-    if (selected && selected->code == periodCode) return;
-    chart->timeView()->changeMftKLineViewsTimeModeOfTheCode(periodCode);
-    updateKline(periodCode, 0);
+    if (!chart || !chart->timeView() || !frame) return;
+    // The tick line and M1 share a code: the frame, not its code, says which.
+    const auto before = chart->timeView()->selectedTimeViewModel();
+    chart->timeView()->selectTimeFrame(*frame);
+    if (chart->timeView()->selectedTimeViewModel() == before) return;
+    updateKline(selectedFrameCode(), 0);
 }

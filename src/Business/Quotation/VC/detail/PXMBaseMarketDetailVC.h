@@ -16,6 +16,7 @@
 class PXMBottomSTVW;
 class PXMBottomSheetSwitchModel;
 class PXMChartContentVW;
+class PXMKLineTypeDTO;
 class PXMResponseResult;
 struct PXMMetaTraderSymbolInfoDTO;
 struct PXMSymbolDTO;
@@ -76,8 +77,8 @@ public:
     virtual void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode);
     void resetSymbolCode(const std::string& code);
     // After the landscape chart: this screen's chart moves to the symbol and
-    // the period the landscape screen ended on.
-    void takeBackFromLandscape(const PXMSymbolDTO& symbol, const std::string& periodCode);
+    // the time frame the landscape screen ended on.
+    void takeBackFromLandscape(const PXMSymbolDTO& symbol, const std::shared_ptr<PXMKLineTypeDTO>& frame);
 
     // The "more" menu (PXMBaseMarketDetailVC+More.cpp): the symbol's news
     // analysis and fluctuation subscriptions of the signed-in user, its

@@ -164,7 +164,7 @@ void PXMMarketDetailVC::p_onHorizonAction() {
                                                            PXMMarketDetailVC& self) {
         const auto shown = weakLandscape.lock();
         if (!shown) return;
-        self.takeBackFromLandscape(*shown->symbolModel(), shown->selectedPeriodCode());
+        self.takeBackFromLandscape(*shown->symbolModel(), shown->selectedTimeFrame());
     });
     landscape->setModalPresentationStyle(ui::ModalPresentationStyle::fullScreen);
     page->presentViewController(landscape, true);

@@ -72,7 +72,7 @@ void PXMMarketHorizonDetailVC::p_setupChartContentView() {
     view()->addSubview(chart);
     const auto origin = originChartContent();
     if (origin && origin->timeView() && origin->timeView()->selectedTimeViewModel()) {
-        chart->timeView()->changeMftKLineViewsTimeModeOfTheCode(origin->timeView()->selectedTimeViewModel()->code);
+        chart->timeView()->selectTimeFrame(*origin->timeView()->selectedTimeViewModel());
     }
     if (origin) chart->setOpenPrice(origin->openPrice());
     chart->eventBlock = core::weakCallback(this, [](PXMMarketHorizonDetailVC& self, PXMChartContentVW&, int64_t event) {
@@ -89,7 +89,8 @@ void PXMMarketHorizonDetailVC::p_setupChartContentView() {
     spinner->setHidden(true);
     chart->addSubview(spinner);
     ui::ConstraintMaker::makeConstraints(*spinner, [&](ui::ConstraintMaker& make) { make.center().equalTo(*chart); });
-    updateKline(selectedPeriodCode(), 0);
+    const auto period = selectedTimeFrame();
+    updateKline(period ? period->code : "", 0);
     getMTSymbolInfoOnCompletionBlock(nullptr);
 }
 
@@ -117,10 +118,10 @@ void PXMMarketHorizonDetailVC::resetSymbolCode(const std::string& code, const st
     if (other) onSymbolDetailChanged();
 }
 
-std::string PXMMarketHorizonDetailVC::selectedPeriodCode() const {
+std::shared_ptr<PXMKLineTypeDTO> PXMMarketHorizonDetailVC::selectedTimeFrame() const {
     const auto& chart = chartContentView();
-    if (!chart || !chart->timeView() || !chart->timeView()->selectedTimeViewModel()) return "";
-    return chart->timeView()->selectedTimeViewModel()->code;
+    if (!chart || !chart->timeView()) return nullptr;
+    return chart->timeView()->selectedTimeViewModel();
 }
 
 void PXMMarketHorizonDetailVC::close() {

@@ -35,8 +35,8 @@ public:
     const std::shared_ptr<PXMNewHorizonDetailHeaderVW>& headerView() const { return headerView_; }
     const std::shared_ptr<PXMMarketChangeVW>& changeView() const { return changeView_; }
     std::shared_ptr<PXMChartContentVW> originChartContent() const { return originChartContent_.lock(); }
-    // The period now selected here; "" before the chart is built.
-    std::string selectedPeriodCode() const;
+    // The time frame now selected here; none before the chart is built.
+    std::shared_ptr<PXMKLineTypeDTO> selectedTimeFrame() const;
 
     // The base's switch; the header shows none of the previous symbol's
     // day figures, nor a change against its close, until the new detail.

@@ -6,6 +6,7 @@
 #include "Extension/NSString+Format.h"
 #include "Extension/UIButton+Action.h"
 #include "Extension/UIView+GrandientLayer.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "core/WeakSelf.h"
@@ -111,7 +112,7 @@ void PXMUserBonusCardVW::handleData() {
     amount.addAttributes({.font = ui::Font::system(25, ui::FontWeight::bold)}, {0, 1});
     amountL_->setAttributedText(amount);
     const std::string count = model_ ? model_->exchangeRestCount.value_or("0") : "0";
-    ui::AttributedString line(stringWithFormat(BundleEx::localized("Bonus_Redeemed_Times"), {count}),
+    ui::AttributedString line(stringWithFormat(countFormat("Bonus_Redeemed_Times", count), {count}),
                               {.font = timeL_->font(), .foregroundColor = timeL_->textColor()});
     if (const auto range = line.rangeOf(count); range && !count.empty()) {
         line.addAttributes({.font = ui::Font::system(15, ui::FontWeight::medium),

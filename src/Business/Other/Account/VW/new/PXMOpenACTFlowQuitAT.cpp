@@ -10,6 +10,7 @@
 #include "Extension/NSString+Format.h"
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Layout.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/CommonKit.h"
@@ -73,7 +74,7 @@ ui::AttributedString PXMOpenACTFlowQuitAT::subTitleText() const {
     const std::string opening = bonusAmount();
     const std::string welcome = bonusText(bonus ? bonus->totalWelcomeBonus : std::nullopt);
     ui::AttributedString text = bulletLine(
-        stringWithFormat(BundleEx::localized("Open_Account_Flow_Quit_Desc1"), {std::to_string(stepsLeft()), opening}),
+        stringWithFormat(countFormat("Open_Account_Flow_Quit_Desc1", stepsLeft()), {std::to_string(stepsLeft()), opening}),
         opening, theme.mainColor);
     text.append(ui::AttributedString("\n", text.attributesAt(0)));
     text.append(bulletLine(stringWithFormat(BundleEx::localized("Open_Account_Flow_Quit_Desc2"), {welcome}), welcome,

@@ -3,6 +3,7 @@
 #include "Business/Other/Follow/VW/Data/PXMMasterDealDataNewCLView.h"
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Util/Quotation/PXMMarketUtil.h"
 #include "ui/controls/Label.h"
@@ -64,7 +65,7 @@ void PXMMasterDealDataNewCL::fillConditions(PXMMasterDealDataNewCLView& closeCou
                                             PXMMasterDealDataNewCLView& profit, PXMMasterDealDataNewCLView& rate,
                                             const PXMMasterRecordDTO& record) {
     fillCondition(closeCount, "Genius_Close_Number",
-                  stringWithFormat(BundleEx::localized("Statistics_Count"), {std::to_string(record.closeCount)}),
+                  stringWithFormat(countFormat("Statistics_Count", record.closeCount), {std::to_string(record.closeCount)}),
                   record.surplusCloseCount <= 0, "Genius_Close_Number_Remain_Text",
                   std::to_string(record.surplusCloseCount));
     fillCondition(lots, "Genius_Lots_Number",

@@ -4,6 +4,7 @@
 #include "Extension/NSString+Decimal.h"
 #include "Extension/NSString+Format.h"
 #include "Extension/UIScreen+Adaptive.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "Util/Quotation/PXMMarketUtil.h"
@@ -153,13 +154,15 @@ void PXMMasterPerformanceTradingDataView::setInfoModel(std::shared_ptr<PXMMaster
     winRateLabel_->setAttributedText(tradingDataLine(BundleEx::localized("Genius_Win_Rate"), info.winRateText(),
                                                      ui::Font::system(14), theme.subtitleColor, theme.titleColor));
     ratioBar_->setRatio(info.winBarRatio());
-    totalCountView_->valueLabel()->setText(stringWithFormat(
-        BundleEx::localized("Statistics_Count"), {std::to_string(std::max<int64_t>(0, info.totalTradeCount))}));
+    const int64_t trades = std::max<int64_t>(0, info.totalTradeCount);
+    totalCountView_->valueLabel()->setText(
+        stringWithFormat(countFormat("Statistics_Count", trades), {std::to_string(trades)}));
     const std::string volume = info.volume && isPlainDecimalText(*info.volume) ? *info.volume : "0";
     totalVolumeView_->valueLabel()->setText(volume + " " + BundleEx::localized("Deal_Lot"));
     tradeCycleView_->valueLabel()->setText(tradeCycleText(info.tradeCycle));
-    currentFollowersCountView_->valueLabel()->setText(stringWithFormat(
-        BundleEx::localized("Living_People_Numbers"), {std::to_string(std::max<int64_t>(0, info.followPeopleCount))}));
+    const int64_t followers = std::max<int64_t>(0, info.followPeopleCount);
+    currentFollowersCountView_->valueLabel()->setText(
+        stringWithFormat(countFormat("Living_People_Numbers", followers), {std::to_string(followers)}));
     const std::string& preference = info.mostCategoryName.value_or("");
     tradePreferenceView_->valueLabel()->setText(preference.empty() ? "--" : preference);
 }

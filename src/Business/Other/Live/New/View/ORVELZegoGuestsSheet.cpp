@@ -12,6 +12,7 @@
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Kelvaro.h"
 #include "Extension/UIView+Layout.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMSystemProfile.h"
 #include "Info/PXMThemeManager.h"
@@ -235,7 +236,7 @@ void ORVELZegoGuestsSheet::refreshSubtitle() {
     if (status_ != kStatusCalling && currentWaitMicCount_ == 1) {
         text = BundleEx::localized("Living_Person_Wait");
     } else if (status_ != kStatusCalling && currentWaitMicCount_ > 1) {
-        text = stringWithFormat(BundleEx::localized("Living_People_Wait"), {std::to_string(currentWaitMicCount_)});
+        text = stringWithFormat(countFormat("Living_People_Wait", currentWaitMicCount_), {std::to_string(currentWaitMicCount_)});
     }
     subtitleLabel_->setText(text);
 }

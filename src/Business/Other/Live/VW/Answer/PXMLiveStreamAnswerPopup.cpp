@@ -6,6 +6,7 @@
 #include "Extension/UIView+Common.h"
 #include "Extension/UIView+Kelvaro.h"
 #include "Extension/UIView+Layout.h"
+#include "Extension/NSString+TimeSpan.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMThemeManager.h"
 #include "core/WeakSelf.h"
@@ -48,7 +49,7 @@ std::string PXMLiveStreamAnswerPopup::cashText(const std::optional<std::string>&
 
 std::string PXMLiveStreamAnswerPopup::contentText(const std::string& time, const std::optional<std::string>& cashback) {
     // The two parts are joined as a sentence of the language: its comma and spacing.
-    return stringWithFormat(BundleEx::localized("Living_Answer_Another_Minutes"), {time}) +
+    return stringWithFormat(countFormat("Living_Answer_Another_Minutes", time), {time}) +
            BundleEx::localized("Common_Comma_Join") +
            stringWithFormat(BundleEx::localized("Living_Answer_All_Correct"), {cashText(cashback)});
 }

@@ -94,8 +94,14 @@ void PXMLiveStreamTitleVW::p_setupViews() {
                                                    }),
                                 ui::ControlEvents::touchUpInside);
     addSubview(subscribeButton_);
+    fitToContent();
+}
+
+void PXMLiveStreamTitleVW::fitToContent() {
     const ui::Size fitted = sizeThatFits(ui::Size{0, kHeight});
-    setFrame(ui::Rect{0, 0, fitted.width, kHeight});
+    setFrame(ui::Rect{frame().origin, ui::Size{fitted.width, kHeight}});
+    // The bar that holds it places its items by their frames.
+    if (const auto holder = superview()) holder->setNeedsLayout();
 }
 
 ui::Size PXMLiveStreamTitleVW::sizeThatFits(ui::Size) const {
@@ -136,5 +142,8 @@ void PXMLiveStreamTitleVW::p_subscribeRequestWithId(int64_t columnId, bool flag)
     }
     PXMLiveStreamManager::subscribeWithId(columnId, flag, core::weakCallback(this, [flag](PXMLiveStreamTitleVW& bar) {
                                               bar.subscribeButton_->setSelected(flag);
+                                              // "Subscribed" is longer than "Subscribe": the bar
+                                              // widens rather than cut the host link short.
+                                              bar.fitToContent();
                                           }));
 }

@@ -16,7 +16,7 @@ class Label;
 // name, the link to the host's page and, for an announced record, the
 // button that follows the record's live column. It is made once with the
 // first record; its follow state changes afterwards only through its own
-// successful calls.
+// successful calls, and its width follows the follow button's title.
 class PXMLiveStreamTitleVW : public ui::View {
     struct Key {};
 
@@ -40,6 +40,8 @@ public:
 
 private:
     void p_setupViews();
+    // Sizes the bar to what it shows now: the follow button's title changes.
+    void fitToContent();
 
     PXMLiveStreamDetailModel model_;
     std::shared_ptr<ui::ImageView> teacherAvatarImageView_;
