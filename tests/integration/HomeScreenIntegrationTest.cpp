@@ -10,6 +10,7 @@
 #include "Business/Home/VW/introducer/PXMCommonIntroducerVW.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeItemCell.h"
 #include "Business/Home/VW/home/PXMMainpageHotTradeSymbolCell.h"
+#include "Business/Trade/DTO/PXMTradeDecimalText.h"
 #include "Business/Other/Follow/DTO/PXMMasterFollowListDTO.h"
 #include "Business/Other/Follow/VC/PXMMasterFollowVC.h"
 #include "Info/PXMCacheManager.h"
@@ -257,7 +258,9 @@ TEST_F(HomeScreenIntegrationTest, AQuoteMovesOnlyItsOwnHotTradeLine) {
     PXMMarketSocketTestAccess::receiveQuotation(PXMMarketSocket::sharedInstance(),
                                                 R"({"s":")" + second + R"(","t":1,"a":"12345.6","b":"12345.5"})");
     EXPECT_EQ(lines[0]->priceLabel()->text(), before[0]);
-    EXPECT_EQ(lines[1]->priceLabel()->text(), "12345.5");
+    // The line writes the feed's price at its symbol's digits.
+    EXPECT_EQ(lines[1]->priceLabel()->text(), quotedAtDigits("12345.5", lines[1]->model()->priceScale));
+    EXPECT_NE(lines[1]->priceLabel()->text(), before[1]);
     EXPECT_EQ(lines[2]->priceLabel()->text(), before[2]);
 }
 

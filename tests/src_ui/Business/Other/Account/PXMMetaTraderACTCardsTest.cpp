@@ -209,9 +209,9 @@ TEST_F(PXMMetaTraderACTCardsTest, DemoExpiryPillCountsDaysThenHours) {
         {"one day exactly", 86'400'000, false, "Expires in 2 days"},
         {"just under a day", 86'399'999, false, "Expires in 24 hours"},
         {"just over an hour", 3'600'001, false, "Expires in 2 hours"},
-        {"one hour exactly", 3'600'000, false, "Expires in 1 hours"},
-        {"nothing left", 0, false, "Expires in 1 hours"},
-        {"below zero", -5, false, "Expires in 1 hours"},
+        {"one hour exactly", 3'600'000, false, "Expires in 1 hour"},
+        {"nothing left", 0, false, "Expires in 1 hour"},
+        {"below zero", -5, false, "Expires in 1 hour"},
         {"expired", 900'000'000, true, "Expired"},
     };
     for (const Case& c : cases) {
