@@ -66,7 +66,8 @@ const PXMCommonSwitchResultModel* PXMCommonSwitchManager::modelForType(uint64_t 
 void PXMCommonSwitchManager::updateSwitchForType(uint64_t type, bool on, Completion completion) {
     auto& manager = sharedManager();
     const auto* model = manager.p_modelForType(type);
-    if (!model) {
+    if (!model || !manager.statesKnown_) {
+        if (!manager.statesKnown_) manager.p_request();
         if (completion) completion();
         return;
     }
@@ -114,6 +115,7 @@ void PXMCommonSwitchManager::p_request() {
     PXMCommonNetwork::getCommonSwitchWithTypes(keys, [this, generation](const PXMResponseResult& result) {
         if (generation != loadGeneration_ || !result.isSuccess()) return;
         isSetted_ = true;
+        statesKnown_ = true;
         for (auto& model : modelsArray_) model.on = result.enabelForKey(model.keyString);
         // Taken first: a block may ask again.
         const auto waiting = std::move(waitingForLoad_);
@@ -130,6 +132,7 @@ void PXMCommonSwitchManager::p_reset() {
 void PXMCommonSwitchManager::p_onLoginStateChanged() {
     ++userGeneration_;
     ++loadGeneration_;
+    statesKnown_ = false;
     if (PXMUserManager::sharedManager().isLogin()) {
         p_request();
     } else {

@@ -37,12 +37,18 @@ public:
     // kept. Then the completion runs, and after it, for a refusal, the
     // server's message shows on the top screen (after, so that a loading
     // indicator the completion takes down does not take the message with
-    // it). A code outside the table sends nothing, but its completion still
-    // runs, so that a caller's loading indicator ends.
+    // it). A code outside the table, or any code while the switches are not
+    // known (a change worked out from a state the server never gave), sends
+    // nothing, but its completion still runs, so that a caller's loading
+    // indicator ends; the unknown switches are asked for again.
     static void updateSwitchForType(uint64_t type, bool on, Completion completion);
 
     // Whether a load has ever succeeded (a sign-out does not clear it).
     bool isSetted() const { return isSetted_; }
+    // Whether the switches held are the signed-in user's as the server
+    // answered them: false from each sign-in change until a load for that
+    // user succeeds. A switch not known is no switch that is off.
+    static bool switchesKnown() { return sharedManager().statesKnown_; }
     // Runs block now when a load has succeeded; otherwise starts a load and
     // runs it once one succeeds, so that a caller never takes a switch for
     // off only because the switches were not there yet.
@@ -60,6 +66,7 @@ private:
 
     std::vector<PXMCommonSwitchResultModel> modelsArray_;
     bool isSetted_ = false;
+    bool statesKnown_ = false;
     // Moves on at every sign-in change, so that older answers are dropped.
     uint64_t userGeneration_ = 0;
     // Moves on with the user and at every accepted change: older loads are dropped.
