@@ -26,6 +26,7 @@
 #include "net/Reachability.h"
 #include "ui/controls/ActivityIndicator.h"
 #include "ui/window/Application.h"
+#include "net/HttpTask.h"
 
 #include <gtest/gtest.h>
 
@@ -338,6 +339,36 @@ TEST_F(QuoteDetailLoadingIntegrationTest, LiveQuotesMoveThePriceAndTheDayRange) 
         EXPECT_EQ(day->l, c.low);
         EXPECT_EQ(day->h, c.high);
     }
+}
+
+// With every load of the page failed, the chart's Retry asks again for all
+// that the page shows: the price, the symbol's detail and holdings, and the
+// chart; once the broker answers the page holds them.
+TEST_F(QuoteDetailLoadingIntegrationTest, RetryAsksAgainForEverythingThePageShows) {
+    PXMUserManager::sharedManager().updateToken(broker().users().issueToken());
+    const char* paths[] = {"/market/symbol/price", kLoadingDetailPath, kLoadingHoldingPath, kLoadingMinutePath};
+    bool failing = true;
+    for (const char* path : paths) {
+        const auto sample = broker().handler("GET", path);
+        ASSERT_TRUE(sample) << path;
+        broker().on("GET", path, [&failing, sample](const TestBrokerRequest& request) {
+            return failing ? TestAnswer::text(503, "unavailable") : sample(request);
+        });
+    }
+    open();
+    waitFor([&] { return pageLoadView(*minute()) != nullptr && net::HttpTask::runningCount() == 0; });
+    std::vector<int> asked;
+    for (const char* path : paths) asked.push_back(requestsTo(path));
+
+    failing = false;
+    pageLoadView(*minute())->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([&] { return !minute()->objTimeAry().empty() && net::HttpTask::runningCount() == 0; });
+    core::RunLoop::main().drain();
+    for (std::size_t at = 0; at < std::size(paths); ++at) {
+        EXPECT_GT(requestsTo(paths[at]), asked[at]) << paths[at] << " asked again";
+    }
+    EXPECT_TRUE(screen->symbolModel()->ask.has_value()) << "the price is in";
+    EXPECT_NE(screen->symbolDetailNewModel(), nullptr) << "the detail is in";
 }
 
 }  // namespace
