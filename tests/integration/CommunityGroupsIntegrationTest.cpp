@@ -3,6 +3,7 @@
 
 #include "Business/User/Group/VC/PXMGroupViewController.h"
 #include "Business/User/Group/VW/PXMGroupCL.h"
+#include "Business/User/Group/VW/PXMGroupHD.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
 #include "support/TestBrokerCommunity.h"
@@ -161,6 +162,7 @@ TEST_F(CommunityGroupsIntegrationTest, AFailedOrEmptyListKeepsTheWayBackAndRetry
         advanceUntil([] { return top<PXMGroupViewController>() && net::HttpTask::runningCount() == 0; });
         const auto page = top<PXMGroupViewController>();
         ASSERT_NE(page, nullptr);
+        advance(1'000);
         ui::Application::shared().keyWindow()->layoutIfNeeded();
         EXPECT_TRUE(showsWhole(BundleEx::localized(each.stateKey))) << ::testing::PrintToString(shownTexts());
         EXPECT_TRUE(showsWhole(BundleEx::localized("Group_Join_Title"))) << "the head stays in sight";
@@ -172,6 +174,7 @@ TEST_F(CommunityGroupsIntegrationTest, AFailedOrEmptyListKeepsTheWayBackAndRetry
             ASSERT_FALSE(found.empty());
             ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tapAt(found.front().frame.center());
             advanceUntil([&page] { return !page->groups().empty(); });
+            advance(1'000);
             ui::Application::shared().keyWindow()->layoutIfNeeded();
             EXPECT_FALSE(isShown(retry));
             EXPECT_FALSE(isShown(BundleEx::localized(each.stateKey)));
@@ -180,6 +183,7 @@ TEST_F(CommunityGroupsIntegrationTest, AFailedOrEmptyListKeepsTheWayBackAndRetry
         ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tap(*page->header()->backButton());
         advanceUntil([&before] { return top<ui::ViewController>() == before; });
         EXPECT_EQ(top<ui::ViewController>(), before);
+        advance(1'000);
     }
 }
 

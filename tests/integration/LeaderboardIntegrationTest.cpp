@@ -278,10 +278,13 @@ TEST_F(LeaderboardIntegrationTest, FailedDaysShowALegibleFailedStateWhoseRetryLo
     });
     const auto board = open(kRankingLink);
     ASSERT_TRUE(board);
-    advance(1'000);
-    scene_.window()->layoutIfNeeded();
     const std::string failed = BundleEx::localized("Load_Tip_NetError");
     const std::string retry = BundleEx::localized("Load_Btn_Retry");
+    waitFor([&] {
+        advance(100);
+        scene_.window()->layoutIfNeeded();
+        return isShown(failed);
+    });
     EXPECT_EQ(ui::SkeletonView::skeletonOf(*board->profit()->tableView()), nullptr) << "no loading bars";
     ASSERT_TRUE(showsWhole(failed)) << ::testing::PrintToString(shownTexts());
     EXPECT_GT(contrastOf(failed), 0.3) << "the text stands out from the dark page";

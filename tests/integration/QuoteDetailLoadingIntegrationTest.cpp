@@ -26,7 +26,6 @@
 #include "net/Reachability.h"
 #include "ui/controls/ActivityIndicator.h"
 #include "ui/window/Application.h"
-#include "net/HttpTask.h"
 
 #include <gtest/gtest.h>
 
@@ -356,13 +355,17 @@ TEST_F(QuoteDetailLoadingIntegrationTest, RetryAsksAgainForEverythingThePageShow
         });
     }
     open();
-    waitFor([&] { return pageLoadView(*minute()) != nullptr && net::HttpTask::runningCount() == 0; });
+    screen->updateKline("MINUTE1", 0);
+    waitFor([&] { return pageLoadView(*minute()) != nullptr; });
+    ASSERT_NE(pageLoadView(*minute()), nullptr);
+    waitFor([] { return requestsTo("/market/symbol/price") > 0; });
+    core::runUntil([] { return false; }, 100);
     std::vector<int> asked;
     for (const char* path : paths) asked.push_back(requestsTo(path));
 
     failing = false;
     pageLoadView(*minute())->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
-    waitFor([&] { return !minute()->objTimeAry().empty() && net::HttpTask::runningCount() == 0; });
+    waitFor([&] { return !minute()->objTimeAry().empty() && screen->symbolDetailNewModel() != nullptr; });
     core::RunLoop::main().drain();
     for (std::size_t at = 0; at < std::size(paths); ++at) {
         EXPECT_GT(requestsTo(paths[at]), asked[at]) << paths[at] << " asked again";

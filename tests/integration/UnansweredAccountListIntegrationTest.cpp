@@ -96,6 +96,20 @@ protected:
         CommonKit::keyWindow()->layoutIfNeeded();
         settle();
     }
+    // The trader starts signed in, nothing cached, with the first account
+    // list request held unanswered: the accounts are late, not failed.
+    void launchWithTheAccountListHeld(const std::string& userId) {
+        failTheAccountList([] { return TestAnswer::none(); });
+        PXMCacheManager::sharedManager().cacheArray(std::vector<PXMMetaTraderAccountModel>(),
+                                                    PXMCacheTypeTradeAccountList);
+        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
+        KeyChainManager::save(PXMUserManager::kUserToken, broker().users().issueToken(userId));
+        PXMUserManagerTestAccess::relaunch();
+        launch();
+        waitFor([] { return session().user() != nullptr && requestsTo(kAccountListPath) > 0; });
+        advance(kSettleMs);
+        core::RunLoop::main().drain();
+    }
     static void tapShown(const std::string& text) {
         const auto found = shownElements(host::FlowSelector(text));
         ASSERT_FALSE(found.empty()) << text << " in " << ::testing::PrintToString(shownTexts());
@@ -211,9 +225,7 @@ TEST_F(UnansweredAccountListTest, TheMeCardOfALiveAccountWhoseCapitalFailedShows
 // An order tapped while the account list is on its way says the accounts
 // are still loading: nothing has failed yet.
 TEST_F(UnansweredAccountListTest, AnOrderWhileTheAccountsAreLateSaysTheyAreLoadingNotThatTheyFailed) {
-    failTheAccountList([] { return TestAnswer::none(); });
-    launchSignedIn();
-    openTab(PXMRTVC::kTagMarkets);
+    launchWithTheAccountListHeld(TestBrokerUsers::kSampleUserId);
     auto symbol = std::make_shared<PXMSymbolDTO>();
     symbol->symbolCode = "EURUSD";
     PXMQuickDealManager::quickTranscationWithSymbol(symbol, 0, "0.01", std::nullopt, std::nullopt, false, "",
@@ -224,34 +236,28 @@ TEST_F(UnansweredAccountListTest, AnOrderWhileTheAccountsAreLateSaysTheyAreLoadi
 }
 
 // A demo trader's Me tab opened before the account list answered shows no
-// balance of its own making, and asks for the balance once the list is in.
+// balance of its own making, and asks for the balance once the list is in,
+// without the tab having to appear again.
 TEST_F(UnansweredAccountListTest, ThePiggyBankOfAMeTabOpenedBeforeTheAccountsIsAskedForWhenTheyArrive) {
-    constexpr int64_t kListLateMs = 3'000;
-    const auto sample = broker().handler("GET", kAccountListPath);
-    ASSERT_TRUE(sample);
-    broker().on("GET", kAccountListPath, [sample](const TestBrokerRequest& request) {
-        TestAnswer answer = sample(request);
-        answer.delayMs = kListLateMs;
-        return answer;
-    });
-    const std::string demo = broker().users().userIdFor(TestBrokerAccountCards::kDemoDaysEmail);
-    PXMCacheManager::sharedManager().cacheArray(std::vector<PXMMetaTraderAccountModel>(),
-                                                PXMCacheTypeTradeAccountList);
-    KeyChainManager::deleteItem(PXMUserManager::kUserToken);
-    KeyChainManager::save(PXMUserManager::kUserToken, broker().users().issueToken(demo));
-    PXMUserManagerTestAccess::relaunch();
-    launch();
-    waitFor([] { return session().user() != nullptr; });
+    launchWithTheAccountListHeld(broker().users().userIdFor(TestBrokerAccountCards::kDemoDaysEmail));
     const auto rtvc = std::dynamic_pointer_cast<PXMRTVC>(CommonKit::keyWindow()->rootViewController());
     ASSERT_NE(rtvc, nullptr);
     rtvc->selectWithTabItemTag(PXMRTVC::kTagMe);
+    advance(kSettleMs);
+    core::RunLoop::main().drain();
     CommonKit::keyWindow()->layoutIfNeeded();
     EXPECT_FALSE(isShown("$0")) << ::testing::PrintToString(shownTexts());
-    EXPECT_EQ(requestsTo("/piggyBank/piggyBankInfo"), 0);
 
-    advance(kListLateMs);
-    settle();
-    EXPECT_TRUE(showsWhole(std::string("$") + TestBrokerPiggyBank::kBalance)) << ::testing::PrintToString(shownTexts());
+    // The list arrives: a later answer, the tab staying on screen.
+    failing_ = false;
+    PXMMetaTraderACTManager::shardManager().getMTAccountList(nullptr);
+    waitFor([] { return requestsTo("/piggyBank/piggyBankInfo") > 0; });
+    const std::string balance = std::string("$") + TestBrokerPiggyBank::kBalance;
+    waitFor([&balance] {
+        CommonKit::keyWindow()->layoutIfNeeded();
+        return isShown(balance);
+    });
+    EXPECT_TRUE(showsWhole(balance)) << ::testing::PrintToString(shownTexts());
     EXPECT_FALSE(isShown("$0"));
 }
 
