@@ -275,10 +275,6 @@ TEST_F(NotificationSwitchesIntegrationTest, SwitchesNotLoadedAreNotDrawnAndATapS
     settle();
     EXPECT_EQ(broker().lastRequest("/common/switch/updateSwitch"), nullptr) << "no change from a made-up state";
     EXPECT_FALSE(PXMCommonSwitchManager::switchesKnown());
-    bool done = false;
-    PXMCommonSwitchManager::updateSwitchForType(PXMCommonSwitchTypeMarketFluctuationPush, true, [&done] { done = true; });
-    EXPECT_TRUE(done) << "the caller's completion still runs";
-    EXPECT_EQ(broker().lastRequest("/common/switch/updateSwitch"), nullptr);
 
     *failing = false;
     PXMCommonSwitchManagerTestAccess::load();

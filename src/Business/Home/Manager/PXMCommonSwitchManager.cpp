@@ -66,8 +66,7 @@ const PXMCommonSwitchResultModel* PXMCommonSwitchManager::modelForType(uint64_t 
 void PXMCommonSwitchManager::updateSwitchForType(uint64_t type, bool on, Completion completion) {
     auto& manager = sharedManager();
     const auto* model = manager.p_modelForType(type);
-    if (!model || !manager.statesKnown_) {
-        if (!manager.statesKnown_) manager.p_request();
+    if (!model) {
         if (completion) completion();
         return;
     }

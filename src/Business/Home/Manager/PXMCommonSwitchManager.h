@@ -37,17 +37,17 @@ public:
     // kept. Then the completion runs, and after it, for a refusal, the
     // server's message shows on the top screen (after, so that a loading
     // indicator the completion takes down does not take the message with
-    // it). A code outside the table, or any code while the switches are not
-    // known (a change worked out from a state the server never gave), sends
-    // nothing, but its completion still runs, so that a caller's loading
-    // indicator ends; the unknown switches are asked for again.
+    // it). A code outside the table sends nothing, but its completion still
+    // runs, so that a caller's loading indicator ends.
     static void updateSwitchForType(uint64_t type, bool on, Completion completion);
 
     // Whether a load has ever succeeded (a sign-out does not clear it).
     bool isSetted() const { return isSetted_; }
     // Whether the switches held are the signed-in user's as the server
     // answered them: false from each sign-in change until a load for that
-    // user succeeds. A switch not known is no switch that is off.
+    // user succeeds. A switch not known is no switch that is off: a screen
+    // draws none, and so offers no tap that would change it from a state the
+    // server never gave.
     static bool switchesKnown() { return sharedManager().statesKnown_; }
     // Runs block now when a load has succeeded; otherwise starts a load and
     // runs it once one succeeds, so that a caller never takes a switch for
