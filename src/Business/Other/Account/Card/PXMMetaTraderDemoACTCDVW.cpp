@@ -201,20 +201,10 @@ void PXMMetaTraderDemoACTCDVW::formatCapital(const PXMMetaTraderCapitalDTO* capi
         profit_ = PXMMarketUtil::currencyString(capital->floatProfitLoss);
         equity_ = PXMMarketUtil::currencyString(capital->equity);
         level_ = PXMMarketUtil::marginLevelPercentFormmate(capital->marginLevel);
-    } else if (accountHoldsMoney()) {
-        // The account's money is not known yet, or its load failed: no figure
-        // stands in for it.
-        formatNoCapital();
     } else {
         profit_ = equity_ = PXMMarketUtil::currencyString(std::string("0"));
         level_ = PXMMarketUtil::marginLevelPercentFormmate(std::nullopt);
     }
-}
-
-bool PXMMetaTraderDemoACTCDVW::accountHoldsMoney() {
-    const auto& accounts = PXMMetaTraderACTManager::shardManager();
-    const auto account = accounts.currentAccount();
-    return accounts.hasAccount() && account && !account->isDemoExpiredAccount();
 }
 
 void PXMMetaTraderDemoACTCDVW::formatNoCapital() {

@@ -74,11 +74,8 @@ protected:
     // The picture's size: S - 16 wide, 166 / 357 of that high.
     static double pictureWidth();
     static double pictureHeight();
-    // Sets the three figures from the capital. Without one they read "--"
-    // while the current account is usable, and zero amounts when there is
-    // none (signed out) or it is an expired demo account.
+    // Sets the three figures from the capital (zero amounts without one).
     void formatCapital(const PXMMetaTraderCapitalDTO* capital);
-    static bool accountHoldsMoney();
     // The figures read "--" (while the current account is not of the card's kind).
     void formatNoCapital();
     // Writes the figures, or keeps the mask while the eye is selected.
