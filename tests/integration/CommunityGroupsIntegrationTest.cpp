@@ -3,15 +3,19 @@
 
 #include "Business/User/Group/VC/PXMGroupViewController.h"
 #include "Business/User/Group/VW/PXMGroupCL.h"
+#include "Business/User/Group/VW/PXMGroupHD.h"
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
 #include "support/TestBrokerCommunity.h"
+#include "net/HttpTask.h"
+#include "ui/event/EventDriver.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
 #include "ui/table/TableView.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -127,6 +131,59 @@ TEST_F(CommunityGroupsIntegrationTest, NoJoinIsSentForAJoinedGroupAGroupWithoutI
         advance(PXMGroupCL::kJoinDelayMs * 2);
         core::runUntil([] { return false; }, 100);
         EXPECT_EQ(requestsTo(kJoinPath), 0);
+    }
+}
+
+// A list that failed or came back empty keeps the page's head, and with it
+// the way back; a failed one offers Retry, which shows the groups once the
+// broker answers again.
+TEST_F(CommunityGroupsIntegrationTest, AFailedOrEmptyListKeepsTheWayBackAndRetryLoadsTheGroups) {
+    const struct {
+        const char* name;
+        std::function<TestAnswer()> answer;
+        const char* stateKey;
+        bool retry;
+    } cases[] = {
+        {"503", [] { return TestAnswer::text(503, "unavailable"); }, "Load_Tip_NetError", true},
+        {"dropped", [] { return TestAnswer::hungUp(); }, "Load_Tip_NetError", true},
+        {"refused", [] { return TestBroker::envelope(600, "busy"); }, "Load_Tip_Failed", true},
+        {"empty", [] { return TestBroker::envelope(200, "", nlohmann::ordered_json::array()); }, "Load_Tip_Empty", false},
+    };
+    const auto sample = broker().handler("GET", "/association/list");
+    ASSERT_TRUE(sample);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        bool failing = true;
+        broker().on("GET", "/association/list", [&failing, &each, sample](const TestBrokerRequest& request) {
+            return failing ? each.answer() : sample(request);
+        });
+        const auto before = top<ui::ViewController>();
+        PXMRouter::openURLString(std::string(kGroupsLink));
+        advanceUntil([] { return top<PXMGroupViewController>() && net::HttpTask::runningCount() == 0; });
+        const auto page = top<PXMGroupViewController>();
+        ASSERT_NE(page, nullptr);
+        advance(1'000);
+        ui::Application::shared().keyWindow()->layoutIfNeeded();
+        EXPECT_TRUE(showsWhole(BundleEx::localized(each.stateKey))) << ::testing::PrintToString(shownTexts());
+        EXPECT_TRUE(showsWhole(BundleEx::localized("Group_Join_Title"))) << "the head stays in sight";
+        const std::string retry = BundleEx::localized("Load_Btn_Retry");
+        EXPECT_EQ(isShown(retry), each.retry) << ::testing::PrintToString(shownTexts());
+        if (each.retry) {
+            failing = false;
+            const auto found = shownElements(host::FlowSelector(retry));
+            ASSERT_FALSE(found.empty());
+            ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tapAt(found.front().frame.center());
+            advanceUntil([&page] { return !page->groups().empty(); });
+            advance(1'000);
+            ui::Application::shared().keyWindow()->layoutIfNeeded();
+            EXPECT_FALSE(isShown(retry));
+            EXPECT_FALSE(isShown(BundleEx::localized(each.stateKey)));
+        }
+        // The head's back button takes the person back.
+        ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tap(*page->header()->backButton());
+        advanceUntil([&before] { return top<ui::ViewController>() == before; });
+        EXPECT_EQ(top<ui::ViewController>(), before);
+        advance(1'000);
     }
 }
 

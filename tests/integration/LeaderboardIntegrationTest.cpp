@@ -20,6 +20,9 @@
 #include "ui/controls/Label.h"
 #include "ui/kit/CategoryTitleView.h"
 #include "ui/table/TableView.h"
+#include "net/HttpTask.h"
+#include "ui/event/EventDriver.h"
+#include "ui/kit/SkeletonView.h"
 #include "ui/window/Window.h"
 #include "src_ui/ShownTexts.h"
 
@@ -261,6 +264,89 @@ TEST_F(LeaderboardIntegrationTest, TheRulesButtonShowsTheRulesOfTheTabOnScreen) 
     rules = top<PXMAttributeTextVC>();
     ASSERT_TRUE(rules);
     EXPECT_EQ(rules->attr().string().rfind("Master ranking", 0), 0u);
+}
+
+// Days that could not be loaded leave no loading bars over the failed state,
+// whose text reads on the dark page; its Retry loads the board once the
+// broker answers.
+TEST_F(LeaderboardIntegrationTest, FailedDaysShowALegibleFailedStateWhoseRetryLoadsTheBoard) {
+    const auto sample = broker().handler("GET", "/follow/master/profitRankingDate");
+    ASSERT_TRUE(sample);
+    bool failing = true;
+    broker().on("GET", "/follow/master/profitRankingDate", [&failing, sample](const TestBrokerRequest& request) {
+        return failing ? TestAnswer::text(503, "unavailable") : sample(request);
+    });
+    const auto board = open(kRankingLink);
+    ASSERT_TRUE(board);
+    const std::string failed = BundleEx::localized("Load_Tip_NetError");
+    const std::string retry = BundleEx::localized("Load_Btn_Retry");
+    waitFor([&] {
+        advance(100);
+        scene_.window()->layoutIfNeeded();
+        return isShown(failed);
+    });
+    EXPECT_EQ(ui::SkeletonView::skeletonOf(*board->profit()->tableView()), nullptr) << "no loading bars";
+    ASSERT_TRUE(showsWhole(failed)) << ::testing::PrintToString(shownTexts());
+    EXPECT_GT(contrastOf(failed), 0.3) << "the text stands out from the dark page";
+
+    failing = false;
+    const auto found = shownElements(host::FlowSelector(retry));
+    ASSERT_FALSE(found.empty());
+    ui::EventDriver(scene_.window()->touchDispatcher()).tapAt(found.front().frame.center());
+    waitFor([&board] { return !board->profit()->dataSourceArray().empty(); });
+    advance(500);
+    scene_.window()->layoutIfNeeded();
+    EXPECT_FALSE(isShown(failed));
+}
+
+// A failed master ranking lies under the period switch, which still takes
+// taps, with a Retry; no rows of the other period stay under a switch that
+// reads this one.
+TEST_F(LeaderboardIntegrationTest, AFailedMasterRankingKeepsThePeriodSwitchAndRetryLoadsIt) {
+    bool failing = false;
+    const auto sample = broker().handler("GET", kMasterListPath);
+    ASSERT_TRUE(sample);
+    broker().on("GET", kMasterListPath, [&failing, sample](const TestBrokerRequest& request) {
+        return failing ? TestAnswer::text(503, "unavailable") : sample(request);
+    });
+    const auto board = open(kMasterLink);
+    ASSERT_TRUE(board);
+    auto& genius = *board->genius();
+    waitFor([&] { return !genius.dataSourceArray().empty(); });
+    const bool month = genius.isMonth();
+
+    // Another period is chosen while the broker fails.
+    failing = true;
+    const auto& head = std::dynamic_pointer_cast<PXMMasterRankDateHeaderView>(genius.tableView()->tableHeaderView())
+                           ? genius.dateHeader()
+                           : genius.header()->dateHeader();
+    ui::EventDriver driver(scene_.window()->touchDispatcher());
+    ASSERT_TRUE(driver.tap(month ? *head->weekButton() : *head->monthButton()));
+    waitFor([&] { return genius.isMonth() != month && net::HttpTask::runningCount() == 0; });
+    advance(500);
+    scene_.window()->layoutIfNeeded();
+    const std::string retry = BundleEx::localized("Load_Btn_Retry");
+    ASSERT_TRUE(showsWhole(retry)) << ::testing::PrintToString(shownTexts());
+    EXPECT_TRUE(genius.dataSourceArray().empty()) << "the other period's rows went";
+    EXPECT_EQ(genius.tableView()->tableHeaderView(), genius.dateHeader());
+    EXPECT_EQ(genius.dateHeader()->monthButton()->isSelected(), !month) << "the switch reads the period asked for";
+
+    // The switch still takes taps through the failed state.
+    const int asked = requestsTo(kMasterListPath);
+    ASSERT_TRUE(driver.tap(month ? *genius.dateHeader()->monthButton() : *genius.dateHeader()->weekButton()));
+    waitFor([&] { return requestsTo(kMasterListPath) > asked && net::HttpTask::runningCount() == 0; });
+    EXPECT_EQ(genius.isMonth(), month);
+
+    failing = false;
+    advance(500);
+    scene_.window()->layoutIfNeeded();
+    const auto found = shownElements(host::FlowSelector(retry));
+    ASSERT_FALSE(found.empty()) << ::testing::PrintToString(shownTexts());
+    driver.tapAt(found.front().frame.center());
+    waitFor([&] { return !genius.dataSourceArray().empty(); });
+    advance(500);
+    scene_.window()->layoutIfNeeded();
+    EXPECT_FALSE(isShown(retry));
 }
 
 }  // namespace

@@ -32,9 +32,12 @@
 #include "ui/table/TableView.h"
 #include "ui/window/Application.h"
 #include "ui/window/Window.h"
+#include "net/HttpTask.h"
+#include "src_ui/ShownTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -335,6 +338,39 @@ TEST_F(MasterProfileIntegrationTest, PastOrdersArePagedOnTheSecondTab) {
     waitFor([&] { return history->tableView()->numberOfRowsInSection(0) == 25; });
     EXPECT_EQ(broker().lastRequest("/follow/order/masterOrderList")->parameter("pageNum"), "2");
     EXPECT_EQ(history->recordAt(24)->followOrderId, "FH-24");
+}
+
+// With the profile and its lists all failed the page shows one failed state,
+// over the titles and the lists, with the bar's way back above it; its Retry
+// loads the profile and its lists once the broker answers.
+TEST_F(MasterProfileIntegrationTest, AFailedProfileShowsOneFailedStateWhoseRetryLoadsThePage) {
+    bool failing = true;
+    for (const char* path : {kProfilePath, "/follow/order/masterOrderList"}) {
+        const auto sample = broker().handler("GET", path);
+        ASSERT_TRUE(sample) << path;
+        broker().on("GET", path, [&failing, sample](const TestBrokerRequest& request) {
+            return failing ? TestAnswer::text(503, "unavailable") : sample(request);
+        });
+    }
+    page_ = PXMMasterInfoVC::pushWithGeniusId(PXMRouter::currentViewController(), "M-101");
+    ASSERT_TRUE(page_);
+    waitFor([] { return requestsTo(kProfilePath) > 0 && net::HttpTask::runningCount() == 0; });
+    advance(1'000);
+    ui::Application::shared().keyWindow()->layoutIfNeeded();
+    const std::string failed = BundleEx::localized("Load_Tip_NetError");
+    const auto texts = shownTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), failed), 1) << ::testing::PrintToString(texts);
+    EXPECT_FALSE(isShown(BundleEx::localized("Home_Latest_Transactions"))) << ::testing::PrintToString(texts);
+
+    failing = false;
+    const auto found = shownElements(host::FlowSelector(BundleEx::localized("Load_Btn_Retry")));
+    ASSERT_FALSE(found.empty()) << ::testing::PrintToString(texts);
+    ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tapAt(found.front().frame.center());
+    waitFor([this] { return page_->model() != nullptr && net::HttpTask::runningCount() == 0; });
+    advance(1'000);
+    ui::Application::shared().keyWindow()->layoutIfNeeded();
+    EXPECT_FALSE(isShown(failed)) << ::testing::PrintToString(shownTexts());
+    EXPECT_TRUE(isShown(BundleEx::localized("Home_Latest_Transactions")));
 }
 
 }  // namespace

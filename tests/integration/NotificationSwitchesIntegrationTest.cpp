@@ -252,4 +252,35 @@ TEST_F(NotificationSwitchesIntegrationTest, ThePageRedrawsWhenTheStoreHasLoaded)
     EXPECT_TRUE(switchRow(*page, "Price alerts")->aSwitch()->isOn());
 }
 
+// While the user's switches could not be loaded none is drawn, as off would
+// be a state the broker never gave, and a tap where one would be sends
+// nothing; once they load the page draws them as the broker holds them.
+TEST_F(NotificationSwitchesIntegrationTest, SwitchesNotLoadedAreNotDrawnAndATapSendsNothing) {
+    const auto sample = broker().handler("GET", "/common/switch/getSwitchList");
+    ASSERT_TRUE(sample);
+    const auto failing = std::make_shared<bool>(true);
+    broker().on("GET", "/common/switch/getSwitchList", [failing, sample](const TestBrokerRequest& request) {
+        return *failing ? TestAnswer::text(503, "unavailable") : sample(request);
+    });
+    signIn(TestBrokerUsers::kSampleUserId);
+    const auto page = openPushSwitches();
+    ASSERT_NE(page, nullptr);
+    settle();
+    const auto row = switchRow(*page, "Big market moves");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(showsWhole("Big market moves"));
+    EXPECT_TRUE(row->aSwitch()->isHidden()) << "a switch not known is not drawn as off";
+    driver().tap(*row->aSwitch());
+    driver().tap(*row);
+    settle();
+    EXPECT_EQ(broker().lastRequest("/common/switch/updateSwitch"), nullptr) << "no change from a made-up state";
+    EXPECT_FALSE(PXMCommonSwitchManager::switchesKnown());
+
+    *failing = false;
+    PXMCommonSwitchManagerTestAccess::load();
+    waitFor([] { return PXMCommonSwitchManager::switchesKnown(); });
+    settle();
+    EXPECT_FALSE(switchRow(*page, "Big market moves")->aSwitch()->isHidden());
+}
+
 }  // namespace

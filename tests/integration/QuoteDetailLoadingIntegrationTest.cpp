@@ -340,4 +340,38 @@ TEST_F(QuoteDetailLoadingIntegrationTest, LiveQuotesMoveThePriceAndTheDayRange) 
     }
 }
 
+// With every load of the page failed, the chart's Retry asks again for all
+// that the page shows: the price, the symbol's detail and holdings, and the
+// chart; once the broker answers the page holds them.
+TEST_F(QuoteDetailLoadingIntegrationTest, RetryAsksAgainForEverythingThePageShows) {
+    PXMUserManager::sharedManager().updateToken(broker().users().issueToken());
+    const char* paths[] = {"/market/symbol/price", kLoadingDetailPath, kLoadingHoldingPath, kLoadingMinutePath};
+    bool failing = true;
+    for (const char* path : paths) {
+        const auto sample = broker().handler("GET", path);
+        ASSERT_TRUE(sample) << path;
+        broker().on("GET", path, [&failing, sample](const TestBrokerRequest& request) {
+            return failing ? TestAnswer::text(503, "unavailable") : sample(request);
+        });
+    }
+    open();
+    screen->updateKline("MINUTE1", 0);
+    waitFor([&] { return pageLoadView(*minute()) != nullptr; });
+    ASSERT_NE(pageLoadView(*minute()), nullptr);
+    waitFor([] { return requestsTo("/market/symbol/price") > 0; });
+    core::runUntil([] { return false; }, 100);
+    std::vector<int> asked;
+    for (const char* path : paths) asked.push_back(requestsTo(path));
+
+    failing = false;
+    pageLoadView(*minute())->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([&] { return !minute()->objTimeAry().empty() && screen->symbolDetailNewModel() != nullptr; });
+    core::RunLoop::main().drain();
+    for (std::size_t at = 0; at < std::size(paths); ++at) {
+        EXPECT_GT(requestsTo(paths[at]), asked[at]) << paths[at] << " asked again";
+    }
+    EXPECT_TRUE(screen->symbolModel()->ask.has_value()) << "the price is in";
+    EXPECT_NE(screen->symbolDetailNewModel(), nullptr) << "the detail is in";
+}
+
 }  // namespace

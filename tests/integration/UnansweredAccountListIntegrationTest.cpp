@@ -1,10 +1,14 @@
-// A signed-in start with nothing cached whose account list the broker does
-// not answer: until it does, no tab claims that the trader has no account.
+// A signed-in start with nothing cached whose account list, positions or
+// capital the broker does not answer, or answers late: until it does, no tab
+// claims that the trader has no account, no positions or no money.
 #include "support/LaunchedAppTest.h"
 #include "src_ui/ShownTexts.h"
 #include "support/WindowPicture.h"
 
+#include "Business/Home/Manager/PXMQuickDealManager.h"
 #include "Business/Other/Account/PXMMetaTraderAccountModel.h"
+#include "Business/Quotation/Model/PXMSymbolDTO.h"
+#include "Business/Trade/DTO/PXMMetaTraderPositionDTO.h"
 #include "Info/BundleEx.h"
 #include "Info/PXMCacheManager.h"
 #include "Info/PXMRTVC.h"
@@ -13,12 +17,16 @@
 #include "net/HttpTask.h"
 #include "support/PXMMetaTraderACTManagerTestAccess.h"
 #include "support/PXMUserManagerTestAccess.h"
+#include "support/TestBrokerAccountCards.h"
+#include "support/TestBrokerPiggyBank.h"
 #include "ui/event/EventDriver.h"
 #include "ui/window/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,19 +56,25 @@ const Failure kFailures[] = {
 class UnansweredAccountListTest : public LaunchedAppTest {
 protected:
     // The broker fails the account list while failing_ holds, then answers as ever.
-    void failTheAccountList(const std::function<TestAnswer()>& answer) {
-        const auto sample = broker().handler("GET", kAccountListPath);
+    void failTheAccountList(const std::function<TestAnswer()>& answer) { failPath(kAccountListPath, answer); }
+    // The broker fails GET path while failing_ holds, then answers as ever.
+    void failPath(const char* path, const std::function<TestAnswer()>& answer) {
+        const auto sample = broker().handler("GET", path);
         ASSERT_TRUE(sample);
-        broker().on("GET", kAccountListPath, [this, sample, answer](const TestBrokerRequest& request) {
+        broker().on("GET", path, [this, sample, answer](const TestBrokerRequest& request) {
             return failing_ ? answer() : sample(request);
         });
     }
-    // The sample trader starts signed in from the stored session, nothing cached.
-    void launchSignedIn() {
+    // The trader (the sample trader unless named) starts signed in from the
+    // stored session, nothing cached.
+    void launchSignedIn(const std::string& userId = TestBrokerUsers::kSampleUserId) {
         PXMCacheManager::sharedManager().cacheArray(std::vector<PXMMetaTraderAccountModel>(),
                                                     PXMCacheTypeTradeAccountList);
+        PXMCacheManager::sharedManager().cacheArray(std::vector<PXMMetaTraderPositionDTO>(),
+                                                    PXMCacheTypeTradePosition);
+        PXMCacheManager::sharedManager().cacheObject(nullptr, PXMCacheTypeTradeCapital);
         KeyChainManager::deleteItem(PXMUserManager::kUserToken);
-        KeyChainManager::save(PXMUserManager::kUserToken, broker().users().issueToken());
+        KeyChainManager::save(PXMUserManager::kUserToken, broker().users().issueToken(userId));
         PXMUserManagerTestAccess::relaunch();
         launch();
         waitFor([] { return session().user() != nullptr && requestsTo(kAccountListPath) > 0; });
@@ -81,6 +95,25 @@ protected:
         rtvc->selectWithTabItemTag(tag);
         CommonKit::keyWindow()->layoutIfNeeded();
         settle();
+    }
+    // The trader starts signed in, nothing cached, with the first account
+    // list request held unanswered: the accounts are late, not failed.
+    void launchWithTheAccountListHeld(const std::string& userId) {
+        failTheAccountList([] { return TestAnswer::none(); });
+        PXMCacheManager::sharedManager().cacheArray(std::vector<PXMMetaTraderAccountModel>(),
+                                                    PXMCacheTypeTradeAccountList);
+        KeyChainManager::deleteItem(PXMUserManager::kUserToken);
+        KeyChainManager::save(PXMUserManager::kUserToken, broker().users().issueToken(userId));
+        PXMUserManagerTestAccess::relaunch();
+        launch();
+        waitFor([] { return session().user() != nullptr && requestsTo(kAccountListPath) > 0; });
+        advance(kSettleMs);
+        core::RunLoop::main().drain();
+    }
+    static void tapShown(const std::string& text) {
+        const auto found = shownElements(host::FlowSelector(text));
+        ASSERT_FALSE(found.empty()) << text << " in " << ::testing::PrintToString(shownTexts());
+        ui::EventDriver(CommonKit::keyWindow()->touchDispatcher()).tapAt(found.front().frame.center());
     }
     static void expectNoOffer(const char* tab) {
         SCOPED_TRACE(tab);
@@ -147,5 +180,85 @@ TEST_F(UnansweredAccountListTest, AnOrderMeanwhileSaysTheAccountsAreNotLoadedAnd
 
 INSTANTIATE_TEST_SUITE_P(Failures, UnansweredAccountListIntegrationTest, ::testing::ValuesIn(kFailures),
                          [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+const Failure kLoadFailures[] = {
+    {"ServerError", [] { return TestAnswer::text(503, "unavailable"); }, "Load_Tip_NetError"},
+    {"HungUp", [] { return TestAnswer::hungUp(); }, "Load_Tip_NetError"},
+};
+
+class FailedPositionsIntegrationTest : public UnansweredAccountListTest,
+                                       public ::testing::WithParamInterface<Failure> {};
+
+// Positions that could not be loaded are not "no positions": the list shows
+// its failed state, whose Retry shows them once the broker answers.
+TEST_P(FailedPositionsIntegrationTest, TheListSaysItFailedAndRetryShowsThePositions) {
+    failPath("/trade/query/holdPositionRealtime/list", GetParam().answer);
+    launchSignedIn();
+    openTab(PXMRTVC::kTagTrade);
+    const std::string retry = BundleEx::localized("Load_Btn_Retry");
+    EXPECT_TRUE(showsWhole(BundleEx::localized(GetParam().stateKey))) << ::testing::PrintToString(shownTexts());
+    EXPECT_TRUE(showsWhole(retry)) << ::testing::PrintToString(shownTexts());
+    EXPECT_FALSE(isShown(BundleEx::localized("Empty_Btn_OpenPosition"))) << ::testing::PrintToString(shownTexts());
+
+    failing_ = false;
+    tapShown(retry);
+    settle();
+    EXPECT_TRUE(showsWhole("EURUSD 0.1 Lots")) << ::testing::PrintToString(shownTexts());
+    EXPECT_FALSE(isShown(retry));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedPositionsIntegrationTest, ::testing::ValuesIn(kLoadFailures),
+                         [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+// A live account whose capital failed shows no money the broker did not give.
+TEST_F(UnansweredAccountListTest, TheMeCardOfALiveAccountWhoseCapitalFailedShowsNoZeros) {
+    failPath("/trade/account/capital", [] { return TestAnswer::text(503, "unavailable"); });
+    launchSignedIn();
+    openTab(PXMRTVC::kTagMe);
+    ASSERT_TRUE(isShown("LIVE")) << ::testing::PrintToString(shownTexts());
+    for (const char* made_up : {"$0.00", "0.00%"}) {
+        EXPECT_FALSE(isShown(made_up)) << made_up << " in " << ::testing::PrintToString(shownTexts());
+    }
+    EXPECT_TRUE(isShown(BundleEx::localized("--"))) << ::testing::PrintToString(shownTexts());
+}
+
+// An order tapped while the account list is on its way says the accounts
+// are still loading: nothing has failed yet.
+TEST_F(UnansweredAccountListTest, AnOrderWhileTheAccountsAreLateSaysTheyAreLoadingNotThatTheyFailed) {
+    launchWithTheAccountListHeld(TestBrokerUsers::kSampleUserId);
+    auto symbol = std::make_shared<PXMSymbolDTO>();
+    symbol->symbolCode = "EURUSD";
+    PXMQuickDealManager::quickTranscationWithSymbol(symbol, 0, "0.01", std::nullopt, std::nullopt, false, "",
+                                                    nlohmann::ordered_json::object());
+    CommonKit::keyWindow()->layoutIfNeeded();
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Trade_Accounts_Loading"))) << ::testing::PrintToString(shownTexts());
+    EXPECT_FALSE(isShown(BundleEx::localized("Trade_Accounts_Unknown")));
+}
+
+// A demo trader's Me tab opened before the account list answered shows no
+// balance of its own making, and asks for the balance once the list is in,
+// without the tab having to appear again.
+TEST_F(UnansweredAccountListTest, ThePiggyBankOfAMeTabOpenedBeforeTheAccountsIsAskedForWhenTheyArrive) {
+    launchWithTheAccountListHeld(broker().users().userIdFor(TestBrokerAccountCards::kDemoDaysEmail));
+    const auto rtvc = std::dynamic_pointer_cast<PXMRTVC>(CommonKit::keyWindow()->rootViewController());
+    ASSERT_NE(rtvc, nullptr);
+    rtvc->selectWithTabItemTag(PXMRTVC::kTagMe);
+    advance(kSettleMs);
+    core::RunLoop::main().drain();
+    CommonKit::keyWindow()->layoutIfNeeded();
+    EXPECT_FALSE(isShown("$0")) << ::testing::PrintToString(shownTexts());
+
+    // The list arrives: a later answer, the tab staying on screen.
+    failing_ = false;
+    PXMMetaTraderACTManager::shardManager().getMTAccountList(nullptr);
+    waitFor([] { return requestsTo("/piggyBank/piggyBankInfo") > 0; });
+    const std::string balance = std::string("$") + TestBrokerPiggyBank::kBalance;
+    waitFor([&balance] {
+        CommonKit::keyWindow()->layoutIfNeeded();
+        return isShown(balance);
+    });
+    EXPECT_TRUE(showsWhole(balance)) << ::testing::PrintToString(shownTexts());
+    EXPECT_FALSE(isShown("$0"));
+}
 
 }  // namespace

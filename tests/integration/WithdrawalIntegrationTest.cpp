@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -406,6 +407,37 @@ TEST_F(WithdrawalIntegrationTest, ARefusedSubmissionOffersTheDepositOrStaysOnThe
     EXPECT_EQ(hud->label()->text(), "Busy, try again");
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(broker().withdrawal().withdrawals().empty());
+}
+
+// A channel list that fails opens nothing and says so; Withdraw asks again
+// and opens the list once the broker answers.
+TEST_F(WithdrawalIntegrationTest, AFailedChannelListIsToldAndTheNextTapOpensTheList) {
+    const auto sample = broker().handler("GET", "/pay/withdraw/common/channel");
+    ASSERT_TRUE(sample);
+    const struct {
+        const char* name;
+        std::function<TestAnswer()> answer;
+        std::string told;
+    } cases[] = {
+        {"503", [] { return TestAnswer::text(503, "unavailable"); }, BundleEx::localized("Net_Error")},
+        {"dropped", [] { return TestAnswer::hungUp(); }, BundleEx::localized("Net_Error")},
+        {"refused", [] { return TestBroker::envelope(600, "Withdrawals are paused"); }, "Withdrawals are paused"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        broker().on("GET", "/pay/withdraw/common/channel",
+                    [&each](const TestBrokerRequest&) { return each.answer(); });
+        const auto before = top<ui::ViewController>();
+        EXPECT_TRUE(PXMRouter::openURLString(std::string(kWithdrawalRoute)));
+        waitFor([&each] { return isShown(each.told); });
+        EXPECT_TRUE(showsWhole(each.told)) << ::testing::PrintToString(shownTexts());
+        EXPECT_EQ(top<ui::ViewController>(), before) << "nothing opens";
+        advance(kWithdrawalTransitionMs * 3);
+    }
+    broker().on("GET", "/pay/withdraw/common/channel", sample);
+    const auto list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->channels().size(), 2u);
 }
 
 }  // namespace

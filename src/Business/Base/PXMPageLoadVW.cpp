@@ -12,6 +12,9 @@
 #include "ui/layout/ConstraintMaker.h"
 #include "ui/layout/LayoutConstraint.h"
 #include "ui/layout/View+Constraints.h"
+#include "ui/table/TableView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -143,7 +146,7 @@ void PXMPageLoadVW::showLoadConfig(std::shared_ptr<PXMPageLoadConfig> config, ui
         showContent(*config_);
     }
     contentCenterY_->setConstant(config_->offsetY);
-    setFrame(view.bounds());
+    setFrame(coveredFrame(view));
     setNeedsLayout();
     layoutIfNeeded();
 }
@@ -195,7 +198,19 @@ void PXMPageLoadVW::overlayTapped() {
     if (block) block();
 }
 
+ui::Rect PXMPageLoadVW::coveredFrame(ui::View& covered) {
+    const ui::Rect bounds = covered.bounds();
+    const auto* table = dynamic_cast<ui::TableView*>(&covered);
+    const auto header = table ? table->tableHeaderView() : nullptr;
+    if (!header || header->isHidden()) return bounds;
+    // A list's head (its way back, its period switch) is no part of the rows
+    // that failed or came back empty: the state covers what lies under it.
+    const double top = std::max(bounds.y(), header->frame().maxY());
+    if (top >= bounds.maxY()) return bounds;
+    return {bounds.x(), top, bounds.width(), bounds.maxY() - top};
+}
+
 void PXMPageLoadVW::layoutSubviews() {
-    if (const auto covered = superview()) setFrame(covered->bounds());
+    if (const auto covered = superview()) setFrame(coveredFrame(*covered));
     ui::View::layoutSubviews();
 }

@@ -50,7 +50,10 @@ public:
     // Hides the overlay and takes it out of its view.
     void dismiss();
 
-    // Covers the superview's bounds on every pass.
+    // The part of covered in sight that a state lies over: all of it, but
+    // for a table with a head, only what lies under the head.
+    static ui::Rect coveredFrame(ui::View& covered);
+    // Covers that part of the superview on every pass.
     void layoutSubviews() override;
 
 private:

@@ -5,11 +5,11 @@
 #include "Business/Other/Withdraw/Network/PXMCashOutNetwork.h"
 #include "Business/Other/Withdraw/VC/PXMCashOutChannelListVC.h"
 #include "Business/Other/Withdraw/VC/PXMCashOutVC.h"
+#include "Info/BundleEx.h"
 #include "Request/PXMResponseResult.h"
 #include "Util/Router/PXMRouter.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controller/ViewController.h"
-
 
 PXMWithdrawalInterceptor::Choice PXMWithdrawalInterceptor::choiceForChannels(const Channels& channels) {
     Choice choice;
@@ -35,6 +35,14 @@ std::shared_ptr<ui::ViewController> PXMWithdrawalInterceptor::screenForChoice(co
     return amount;
 }
 
+std::string PXMWithdrawalInterceptor::failureText(const PXMResponseResult& result) {
+    const auto& message = result.responseMessage();
+    if (result.responseCode() == PXMResponseResult::kCodeLocalFailure || !message || message->empty()) {
+        return BundleEx::localized("Net_Error");
+    }
+    return *message;
+}
+
 bool PXMWithdrawalInterceptor::checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>&,
                                                                     const PXMRouterItem&) {
     const auto host = PXMRouter::hostViewController();
@@ -44,8 +52,11 @@ bool PXMWithdrawalInterceptor::checkHasValidAccessBeforeOpenWithURL(const std::o
         PXMResponseResult::modelClass<PXMCashOutChannelDTO>(), [weakHost](const PXMResponseResult& result) {
             const auto shown = weakHost.lock();
             if (shown) dismissHUDLoading(*shown->view());
-            // A failed request is not reported: nothing opens.
-            if (!result.isSuccess()) return;
+            if (!result.isSuccess()) {
+                // Nothing opens, so the person is told why; Withdraw asks again.
+                if (shown) showHUDMessage(*shown->view(), failureText(result));
+                return;
+            }
             const Choice choice = choiceForChannels(result.records<PXMCashOutChannelDTO>());
             if (choice.next == NextScreen::none || !shown) return;
             const auto navigation = shown->navigationController();

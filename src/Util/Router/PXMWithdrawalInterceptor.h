@@ -3,8 +3,10 @@
 #include "Util/Router/PXMRouterOpenInterceptor.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
+class PXMResponseResult;
 struct PXMCashOutChannelDTO;
 namespace ui {
 class ViewController;
@@ -14,8 +16,9 @@ class ViewController;
 // with the loading indicator on the host screen, and pushes the next screen
 // from the answer on the host's navigation stack: the channel list for two
 // or more channels this app can serve, the amount screen for exactly one,
-// nothing for none, an answer that is no list or a failed request. The host
-// is held weakly while the request is under way.
+// nothing for none or an answer that is no list. A failed request opens
+// nothing and says so on the host. The host is held weakly while the
+// request is under way.
 class PXMWithdrawalInterceptor : public PXMRouterInterceptor {
 public:
     using Channels = std::vector<std::shared_ptr<const PXMCashOutChannelDTO>>;
@@ -30,6 +33,9 @@ public:
     static Choice choiceForChannels(const Channels& channels);
     // The screen that choice opens, with its channels; choice.next is not none.
     static std::shared_ptr<ui::ViewController> screenForChoice(const Choice& choice);
+    // What a failed channel request says: the server's refusal in its own
+    // words, the network error for no answer or a refusal without words.
+    static std::string failureText(const PXMResponseResult& result);
 
     bool checkHasValidAccessBeforeOpenWithURL(const std::optional<core::Url>& url, const PXMRouterItem& item) override;
 };

@@ -114,6 +114,7 @@ void PXMCommonSwitchManager::p_request() {
     PXMCommonNetwork::getCommonSwitchWithTypes(keys, [this, generation](const PXMResponseResult& result) {
         if (generation != loadGeneration_ || !result.isSuccess()) return;
         isSetted_ = true;
+        statesKnown_ = true;
         for (auto& model : modelsArray_) model.on = result.enabelForKey(model.keyString);
         // Taken first: a block may ask again.
         const auto waiting = std::move(waitingForLoad_);
@@ -130,6 +131,7 @@ void PXMCommonSwitchManager::p_reset() {
 void PXMCommonSwitchManager::p_onLoginStateChanged() {
     ++userGeneration_;
     ++loadGeneration_;
+    statesKnown_ = false;
     if (PXMUserManager::sharedManager().isLogin()) {
         p_request();
     } else {

@@ -43,6 +43,12 @@ public:
 
     // Whether a load has ever succeeded (a sign-out does not clear it).
     bool isSetted() const { return isSetted_; }
+    // Whether the switches held are the signed-in user's as the server
+    // answered them: false from each sign-in change until a load for that
+    // user succeeds. A switch not known is no switch that is off: a screen
+    // draws none, and so offers no tap that would change it from a state the
+    // server never gave.
+    static bool switchesKnown() { return sharedManager().statesKnown_; }
     // Runs block now when a load has succeeded; otherwise starts a load and
     // runs it once one succeeds, so that a caller never takes a switch for
     // off only because the switches were not there yet.
@@ -60,6 +66,7 @@ private:
 
     std::vector<PXMCommonSwitchResultModel> modelsArray_;
     bool isSetted_ = false;
+    bool statesKnown_ = false;
     // Moves on at every sign-in change, so that older answers are dropped.
     uint64_t userGeneration_ = 0;
     // Moves on with the user and at every accepted change: older loads are dropped.

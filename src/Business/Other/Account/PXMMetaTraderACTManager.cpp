@@ -163,6 +163,7 @@ void PXMMetaTraderACTManager::reset() {
     kycInfo_.reset();
     openInfo_.reset();
     positionTask_ = false;
+    positionsLoadFailed_ = false;
     capitalTask_ = false;
     closingOrderIds_.clear();
     forgetOpening();
@@ -328,7 +329,9 @@ void PXMMetaTraderACTManager::syncOpenInfoAndAccountList() {
 }
 
 void PXMMetaTraderACTManager::tellAccountListUnknown(const std::shared_ptr<ui::ViewController>& controller) {
-    const std::string message = BundleEx::localized("Trade_Accounts_Unknown");
+    // A list still on its way has not failed: the person is told to wait, not to try again.
+    const bool stillAsking = accountListState_ == AccountListState::asking;
+    const std::string message = BundleEx::localized(stillAsking ? "Trade_Accounts_Loading" : "Trade_Accounts_Unknown");
     if (controller && controller->view()) {
         showHUDMessage(*controller->view(), message);
     } else {
@@ -389,7 +392,8 @@ void PXMMetaTraderACTManager::onPositionsAnswer(const PXMResponseResult& result,
                                                   const PositionsCompletion& completion) {
     positionTask_ = false;
     const auto* list = std::get_if<std::vector<PXMResponseResult::Record>>(&result.responseData());
-    if (result.isSuccess() && list) {
+    positionsLoadFailed_ = !(result.isSuccess() && list);
+    if (!positionsLoadFailed_) {
         PositionList positions;
         std::vector<PXMMetaTraderPositionDTO> cached;
         for (const auto& position : result.records<PXMMetaTraderPositionDTO>()) {

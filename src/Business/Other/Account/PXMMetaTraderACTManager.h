@@ -121,7 +121,8 @@ public:
     AccountListState accountListState() const { return accountListState_; }
     bool accountListKnown() const { return accountListState_ == AccountListState::known; }
     // Tells the person on the screen (the key window without one) that their
-    // accounts are not known yet and asks the broker again: what an action
+    // accounts are still loading, or could not be loaded, and asks the
+    // broker again: what an action
     // that needs an account does instead of offering to open one.
     void tellAccountListUnknown(const std::shared_ptr<ui::ViewController>& controller);
     // The first live (or demo) account of the list.
@@ -147,6 +148,10 @@ public:
     std::shared_ptr<const PXMMetaTraderCapitalDTO> capitalModel() const;
     // The open positions of the current account; nothing when none are held.
     const std::optional<PositionList>& positionArray() const { return positionArray_; }
+    // Whether the last positions load got no usable answer: the positions
+    // held are then the ones of an earlier load, and none held is no news of
+    // the account having none.
+    bool positionsLoadFailed() const { return positionsLoadFailed_; }
 
     // The account list, telling the delegates (current account, status) afterwards.
     void getMTAccountList(ResultCompletion completion);
@@ -322,6 +327,7 @@ private:
     // The floating profit of positionArray_, kept up by the re-priced positions.
     PXMFloatingProfitTotal floatProfitTotal_;
     bool positionTask_ = false;
+    bool positionsLoadFailed_ = false;
     bool capitalTask_ = false;
     // Waiting for the capital request in flight.
     std::vector<std::function<void()>> capitalWaiters_;

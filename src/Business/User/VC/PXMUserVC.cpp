@@ -592,9 +592,16 @@ void PXMUserVC::openBonus() {
 }
 
 void PXMUserVC::onMTAccountManagerCurrentAccountChanged() {
+    // The balance shown is the signed-in user's: none is kept past a sign-out.
+    if (!PXMUserManager::sharedManager().isLogin()) piggyBankAmount_.reset();
     p_setupDataSource();
     handleCashBonusExpired();
     if (!PXMUserManager::sharedManager().isLogin()) return;
+    // The piggy-bank row comes with the account list: a tab opened before
+    // the list answered asks for its balance now, not at the next appearance.
+    if (PXMMetaTraderACTManager::shardManager().status() == PXMMetaTraderACTManager::kStatusDemoOnly) {
+        requestPiggyBankInfo();
+    }
     requestUserAgentInfo(core::weakCallback(this, [](PXMUserVC& self) {
         self.userView_->setUserAgentInfo(self.userAgentInfo_ ? std::optional<PXMUserAgentInfoDTO>(*self.userAgentInfo_)
                                                              : std::nullopt);

@@ -158,9 +158,11 @@ void PXMMetaTraderLiveACTCDVW::makeButtons() {
 
 void PXMMetaTraderLiveACTCDVW::onMTAccountManagerCapitalChanged(
     const std::shared_ptr<const PXMMetaTraderCapitalDTO>& capital) {
-    // A demo account's money never shows under the live pill.
+    // A demo account's money never shows under the live pill, and a live
+    // account whose capital is not known yet, or failed to load, shows no
+    // money the broker did not give.
     const bool live = currentIsLive();
-    if (live) {
+    if (live && capital) {
         formatCapital(capital.get());
     } else {
         formatNoCapital();

@@ -117,8 +117,14 @@ void PXMMasterInfoVC::p_request() {
 
 void PXMMasterInfoVC::takeProfile(const PXMResponseResult& result) {
     if (!result.isSuccess()) {
-        showPageLoad(pageStateView(), PXMPageLoadConfig::netErrorConfig(
-                                          core::weakCallback(this, [](PXMMasterInfoVC& page) { page.p_request(); })));
+        // One failed state for the page: it hides the titles and the lists'
+        // own states under it, and its Retry loads the profile and its lists again.
+        showPageLoad(pageStateView(),
+                     PXMPageLoadConfig::netErrorConfig(
+                         core::weakCallback(this, [](PXMMasterInfoVC& page) { page.p_request(); })),
+                     [](PXMPageLoadVW& state) {
+                         state.setBackgroundColor(PXMThemeManager::sharedManager().backgroundColor);
+                     });
         return;
     }
     dismissPageLoadView(pageStateView());

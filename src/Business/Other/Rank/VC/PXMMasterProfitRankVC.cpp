@@ -68,6 +68,11 @@ void PXMMasterProfitRankVC::p_setupViews() {
     table.setShowsVerticalScrollIndicator(false);
     table.setTableFooterView(std::make_shared<ui::View>());
     addPullDownResreshHandler(table, core::weakCallback(this, [](PXMMasterProfitRankVC& page) {
+                                  // Without its days the page has no day to rank: those come first.
+                                  if (!page.daysKnown_) {
+                                      page.p_requestDate();
+                                      return;
+                                  }
                                   page.setPageNo(1);
                                   page.p_requestProfit();
                               }));
@@ -143,17 +148,34 @@ void PXMMasterProfitRankVC::p_requestDate() {
 }
 
 void PXMMasterProfitRankVC::takeDays(const PXMResponseResult& result) {
-    std::vector<PXMProfitTimeDTO> days;
-    for (const auto& day : result.records<PXMProfitTimeDTO>()) days.push_back(*day);
-    if (days.empty()) {
-        dismissPageLoadView(*view());
-        showPageLoad(*view(), PXMPageLoadConfig::netErrorConfig(nullptr));
+    hiddenSkeleton();
+    stopRefreshAndInfiniteScrolling(*tableView());
+    dismissPageLoadView(*view());
+    if (!result.isSuccess()) {
+        showDaysFailed();
         return;
     }
+    std::vector<PXMProfitTimeDTO> days;
+    for (const auto& day : result.records<PXMProfitTimeDTO>()) days.push_back(*day);
+    // No day to rank is an empty leaderboard, not a network fault.
+    emptyView_->setHidden(!days.empty());
+    if (days.empty()) return;
+    daysKnown_ = true;
     header()->setDaysAgo(days.front());
     daysAgo_ = days.front().daysAgo;
     dateView_->setDatas(std::move(days));
     p_requestProfit();
+}
+
+void PXMMasterProfitRankVC::showDaysFailed() {
+    auto failed = PXMPageLoadConfig::netErrorConfig(
+        core::weakCallback(this, [](PXMMasterProfitRankVC& page) { page.p_requestDate(); }));
+    // The page is transparent over the leaderboard's dark background.
+    if (failed->titleAttr) {
+        failed->titleAttr->addAttributes(ui::TextAttributes{.foregroundColor = ui::Color::white(0.5)},
+                                         {0, failed->titleAttr->length()});
+    }
+    showPageLoad(*view(), std::move(failed));
 }
 
 void PXMMasterProfitRankVC::p_requestProfit() {

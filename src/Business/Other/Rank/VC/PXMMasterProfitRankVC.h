@@ -72,6 +72,8 @@ private:
     void setupEmptyView();
     void showDropDown(bool open);
     void takeDays(const PXMResponseResult& result);
+    // The no-network state with its Retry, which asks for the days again.
+    void showDaysFailed();
     void takeProfit(const PXMResponseResult& result, const PageRequest& request);
     void placeDropDown();
 
@@ -79,6 +81,8 @@ private:
     std::shared_ptr<ui::View> headerView_;
     std::shared_ptr<PXMProfitRankCurrentVW> currentView_;
     int64_t daysAgo_ = 0;
+    // Whether a list of days has come: until then a pull asks for the days.
+    bool daysKnown_ = false;
     std::shared_ptr<PXMProfitRankDateVW> dateView_;
     std::shared_ptr<ui::View> cover_;
     std::shared_ptr<ui::View> emptyView_;

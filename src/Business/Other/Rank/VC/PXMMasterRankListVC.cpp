@@ -3,6 +3,7 @@
 #include "Business/Base/PXMPageLoadConfig.h"
 #include "Business/Base/UIScrollView+PXMRefresh.h"
 #include "Business/Base/UIView+OCPageLoad.h"
+#include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Follow/DTO/PXMMasterRankDTO.h"
 #include "Business/Other/Follow/Network/PXMMasterNetwork.h"
@@ -75,6 +76,8 @@ void PXMMasterRankListVC::p_setupViews() {
     const auto period = core::weakCallback(this, [](PXMMasterRankListVC& page, bool month) { page.changePeriod(month); });
     header_->setBlock(period);
     dateHeader_->setBlock(period);
+    // The period switch is there before any answer, and through a failed one.
+    showDateHeader(std::nullopt);
 
     p_setupBottom();
 
@@ -156,8 +159,20 @@ void PXMMasterRankListVC::openOwnMasterData() {
 }
 
 void PXMMasterRankListVC::changePeriod(bool isMonth) {
+    // A head set to the period already chosen tells it again: nothing to ask.
+    if (isMonth == isMonth_) return;
     isMonth_ = isMonth;
+    // Both heads read the period asked for, whichever of them is shown.
+    header_->dateHeader()->setIsMonth(isMonth_);
+    dateHeader_->setIsMonth(isMonth_);
     p_request();
+}
+
+void PXMMasterRankListVC::showDateHeader(const std::optional<std::string>& time) {
+    dateHeader_->setTime(time);
+    dateHeader_->setFrame({0, 0, zt_shorterSide(), PXMMasterRankDateHeaderView::kHeight});
+    tableView()->setTableHeaderView(dateHeader_);
+    dateHeader_->setIsMonth(isMonth_);
 }
 
 void PXMMasterRankListVC::p_request() {
@@ -178,7 +193,7 @@ void PXMMasterRankListVC::takeRanking(const PXMResponseResult& result, const Pag
     hiddenSkeleton();
     stopPullDownRefresh(table);
     if (!result.isSuccess()) {
-        showPageLoad(table, PXMPageLoadConfig::netErrorConfig(nullptr));
+        takeFailure();
         return;
     }
     const auto answer = result.record<PXMMasterRankDTO>();
@@ -188,11 +203,9 @@ void PXMMasterRankListVC::takeRanking(const PXMResponseResult& result, const Pag
     for (const auto& entry : ranking->rankingModelList()) {
         dataSourceArray().push_back(std::make_shared<const PXMMasterRankInfoDTO>(entry));
     }
+    shownIsMonth_ = isMonth_;
     if (dataSourceArray().size() < kPodiumPlaces) {
-        dateHeader_->setTime(ranking->timeString());
-        dateHeader_->setFrame({0, 0, zt_shorterSide(), PXMMasterRankDateHeaderView::kHeight});
-        table.setTableHeaderView(dateHeader_);
-        dateHeader_->setIsMonth(isMonth_);
+        showDateHeader(ranking->timeString());
     } else {
         header_->setModel(ranking);
         table.setTableHeaderView(header_);
@@ -202,14 +215,32 @@ void PXMMasterRankListVC::takeRanking(const PXMResponseResult& result, const Pag
     if (dataSourceArray().empty()) showEmptyState();
 }
 
+void PXMMasterRankListVC::takeFailure() {
+    if (shownIsMonth_ == isMonth_ && !dataSourceArray().empty()) {
+        // The period's rows stay; only the reload failed.
+        showHUDMessage(*view(), BundleEx::localized("Net_Error"));
+        return;
+    }
+    // Rows of the other period would read as this one's.
+    dataSourceArray().clear();
+    showDateHeader(std::nullopt);
+    tableView()->reloadData();
+    auto config = PXMPageLoadConfig::netErrorConfig(core::weakCallback(this, [](PXMMasterRankListVC& page) {
+        page.p_request();
+    }));
+    if (config->titleAttr) {
+        config->titleAttr->addAttributes(ui::TextAttributes{.foregroundColor = ui::Color::white()},
+                                         {0, config->titleAttr->length()});
+    }
+    showPageLoad(*tableView(), config);
+}
+
 void PXMMasterRankListVC::showEmptyState() {
     auto config = PXMPageLoadConfig::emptyConfig(nullptr);
     config->titleAttr = ui::AttributedString(BundleEx::localized("Load_Tip_Empty"),
                                              ui::TextAttributes{.font = ui::Font::system(14),
                                                                 .foregroundColor = ui::Color::white()});
-    config->offsetY = PXMMasterRankDateHeaderView::kHeight;
-    // The head's period buttons stay usable through the state.
-    showPageLoad(*tableView(), config, [](PXMPageLoadVW& state) { state.setUserInteractionEnabled(false); });
+    showPageLoad(*tableView(), config);
 }
 
 std::shared_ptr<const PXMMasterRankInfoDTO> PXMMasterRankListVC::entryAtRow(int row) {

@@ -4,6 +4,8 @@
 #include "Business/Other/Follow/DTO/PXMMasterRankInfoDTO.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class PXMMasterRankDateHeaderView;
 class PXMMasterRankHeaderView;
@@ -67,10 +69,17 @@ private:
     void p_setupViews();
     void p_setupBottom();
     void takeRanking(const PXMResponseResult& result, const PageRequest& request);
+    // A failed load: the period's rows stay, any other period's go for the
+    // no-network state, with its Retry, under the period switch.
+    void takeFailure();
     void showEmptyState();
+    // The short head (the period switch and the ranking's time) as the list's head.
+    void showDateHeader(const std::optional<std::string>& time);
 
     std::weak_ptr<ui::ViewController> weakSuperVC_;
     bool isMonth_ = false;
+    // The period of the rows shown.
+    bool shownIsMonth_ = false;
     std::shared_ptr<PXMMasterRankHeaderView> header_;
     std::shared_ptr<PXMMasterRankDateHeaderView> dateHeader_;
     std::shared_ptr<ui::View> bottomView_;

@@ -120,7 +120,7 @@ std::optional<ui::AttributedString> PXMRankPagerVC::profitRulesText(const Json& 
 }
 
 void PXMRankPagerVC::viewDidLoad() {
-    PXMCommonPagerVC::viewDidLoad();
+    PXMCommonPagerListRefreshViewController::viewDidLoad();
     p_setupViews();
     p_requestGeniusRules(nullptr);
     p_requestProfitRules(nullptr);
@@ -206,12 +206,12 @@ void PXMRankPagerVC::p_setupPager() {
 double PXMRankPagerVC::heightForPinSectionHeaderInPagerView(ui::PagerView&) { return kBarHeight; }
 
 void PXMRankPagerVC::viewDidLayoutSubviews() {
-    PXMCommonPagerVC::viewDidLayoutSubviews();
+    PXMCommonPagerListRefreshViewController::viewDidLayoutSubviews();
     clearListHolders();
 }
 
 void PXMRankPagerVC::viewDidAppear(bool animated) {
-    PXMCommonPagerVC::viewDidAppear(animated);
+    PXMCommonPagerListRefreshViewController::viewDidAppear(animated);
     clearListHolders();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Business/Base/PXMCommonPagerVC.h"
+#include "Business/Base/PXMCommonPagerListRefreshViewController.h"
 #include "ui/text/AttributedString.h"
 
 #include <functional>
@@ -20,7 +20,7 @@ class Button;
 // head with the back button, the title image and the rules button. The
 // rules button shows the rules of the tab on screen; both rules are
 // server texts of the front configuration, built once they arrive.
-class PXMRankPagerVC : public PXMCommonPagerVC {
+class PXMRankPagerVC : public PXMCommonPagerListRefreshViewController {
 public:
     using Json = nlohmann::ordered_json;
     using Completion = std::function<void()>;

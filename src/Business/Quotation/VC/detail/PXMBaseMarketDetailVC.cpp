@@ -345,7 +345,7 @@ void PXMBaseMarketDetailVC::showMinuteRetry(const PXMResponseResult& result) {
     // A refusal (a symbol the broker does not know) is not the network's fault.
     showPageLoad(*minute, PXMPageLoadConfig::answerFailedConfig(
                               result, core::weakCallback(this, [](PXMBaseMarketDetailVC& self) {
-                                  self.updateKline(self.selectedFrameCode(), 0);
+                                  self.reloadShownPage(self.selectedFrameCode());
                               })));
 }
 
@@ -400,8 +400,16 @@ void PXMBaseMarketDetailVC::showKLineRetry(const PXMResponseResult& result, cons
     }
     showPageLoad(chart, PXMPageLoadConfig::answerFailedConfig(
                             result, core::weakCallback(this, [type](PXMBaseMarketDetailVC& self) {
-                                self.updateKline(type, 0);
+                                self.reloadShownPage(type);
                             })));
+}
+
+// What failed with the chart most likely failed with it: the price, the
+// symbol's detail and holdings are asked again with the chart's frame.
+void PXMBaseMarketDetailVC::reloadShownPage(const std::string& type) {
+    getMTLatestPriceOnCompletionBlock(nullptr);
+    getMTSymbolInfoOnCompletionBlock(nullptr);
+    updateKline(type, 0);
 }
 
 void PXMBaseMarketDetailVC::clearCharts() {

@@ -73,6 +73,8 @@ public:
     void getMTSymbolInfoWithLoading(bool loading, Block completion);
     // The page of bars before cursor (milliseconds; 0: the newest page).
     void updateKline(const std::string& type, double timeCursor);
+    // The chart's Retry: everything the page shows from the broker, with the chart of that frame.
+    void reloadShownPage(const std::string& type);
     void refreshMoreKlineData();
     virtual void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode);
     void resetSymbolCode(const std::string& code);

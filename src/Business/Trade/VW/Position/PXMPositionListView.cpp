@@ -156,6 +156,13 @@ void PXMPositionListView::onDataSourceCountChanged() {
         return;
     }
     if (!dataSourceArray_.empty()) return;
+    if (PXMMetaTraderACTManager::shardManager().positionsLoadFailed()) {
+        // A load that failed says nothing of the account having no positions.
+        showPageLoad(*this, PXMPageLoadConfig::netErrorConfig(core::weakCallback(this, [](PXMPositionListView& self) {
+                         self.loadListData();
+                     })));
+        return;
+    }
     auto config = PXMPageLoadConfig::noPositionConfig(core::weakCallback(this, [](PXMPositionListView& self) {
         self.handle();
     }));

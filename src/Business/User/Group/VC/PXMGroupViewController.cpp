@@ -67,7 +67,7 @@ void PXMGroupViewController::groupListAnswered(const PXMResponseResult& result) 
     for (const auto& group : result.records<PXMGroupListDTO>()) {
         groups_.push_back(std::make_shared<PXMGroupListDTO>(*group));
     }
-    processNetworkResponse(result, PXMPageLoadConfig::ActionBlock{});
+    processNetworkResponse(result, core::weakCallback(this, [](PXMGroupViewController& self) { self.p_request(); }));
 }
 
 int PXMGroupViewController::numberOfSectionsInTableView(ui::TableView&) { return 1; }

@@ -25,7 +25,9 @@ std::shared_ptr<PXMUserFundsCardView> PXMUserFundsCardView::create(const std::st
 }
 
 std::string PXMUserFundsCardView::amountText(const std::optional<std::string>& amount) {
-    return "$" + (amount && !amount->empty() ? *amount : std::string("0"));
+    // An amount not known yet is no amount of zero.
+    if (!amount) return BundleEx::localized("--");
+    return "$" + (amount->empty() ? std::string("0") : *amount);
 }
 
 void PXMUserFundsCardView::setupView(const std::string& titleKey) {

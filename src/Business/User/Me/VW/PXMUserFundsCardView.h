@@ -30,7 +30,7 @@ public:
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::Label>& contentLabel() const { return contentLabel_; }
 
-    // "$" and the amount, "$0" for none or an empty text.
+    // "$" and the amount, "$0" for an empty text; "--" while none is known.
     static std::string amountText(const std::optional<std::string>& amount);
 
 private:

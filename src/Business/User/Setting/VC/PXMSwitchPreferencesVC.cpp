@@ -35,12 +35,13 @@ void PXMSwitchPreferencesVC::p_request() {
     std::vector<bool> states(types.empty() ? 0 : 1 + *std::max_element(types.begin(), types.end()) - firstType_);
     const auto read = PXMCommonSwitchManager::switchForTypes(types);
     for (std::size_t at = 0; at < types.size(); ++at) states[types[at] - firstType_] = read[at];
-    setResults(std::move(states));
+    // Until the server has told the user's switches none is drawn: off would be a state it never gave.
+    setResults(PXMCommonSwitchManager::switchesKnown() ? std::optional(std::move(states)) : std::nullopt);
 }
 
 void PXMSwitchPreferencesVC::setResults(std::optional<std::vector<bool>> results) {
     results_ = std::move(results);
-    if (results_ && tableView()) tableView()->reloadData();
+    if (tableView()) tableView()->reloadData();
 }
 
 bool PXMSwitchPreferencesVC::enableForType(uint64_t type) const {
@@ -105,9 +106,10 @@ std::shared_ptr<ui::TableViewCell> PXMSwitchPreferencesVC::cellForRowAtIndexPath
     if (const auto switchCell = std::dynamic_pointer_cast<PXMItemSwitchTVCL>(cell)) {
         const auto type = static_cast<uint64_t>(row->type());
         switchCell->aSwitch()->setOn(enableForType(type));
+        switchCell->aSwitch()->setHidden(!results_);
         switchCell->setOnSwitchValueChangeBlock(
             core::weakCallback(this, [type](PXMSwitchPreferencesVC& self, bool on) {
-                self.p_updateSwitchWithType(type, on);
+                if (self.results_) self.p_updateSwitchWithType(type, on);
             }));
     }
     return cell;

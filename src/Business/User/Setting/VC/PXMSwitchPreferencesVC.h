@@ -46,7 +46,8 @@ public:
 
     // The switch states, one per type from the first, as last read from the store.
     const std::optional<std::vector<bool>>& results() const { return results_; }
-    // Stores the states; a set of states reloads the table.
+    // Stores the states (none while the switches are not known, when no
+    // switch is drawn and a tap sends nothing) and reloads the table.
     void setResults(std::optional<std::vector<bool>> results);
     // The state of the type as read, off for a type outside results.
     bool enableForType(uint64_t type) const;

@@ -15,11 +15,11 @@ namespace {
 
 using Check = PXMEditUserNameVC::Check;
 
-TEST(MeTabRulesTest, TheFundsRowsShowTheAmountTextAsSentBehindADollarSign) {
+TEST(MeTabRulesTest, TheFundsRowsShowTheAmountTextAsSentBehindADollarSignAndNoAmountBeforeItIsKnown) {
     const struct {
         std::optional<std::string> amount;
         const char* shown;
-    } cases[] = {{"12.50", "$12.50"}, {"1234567.8", "$1234567.8"}, {"-3", "$-3"}, {"", "$0"}, {std::nullopt, "$0"}};
+    } cases[] = {{"12.50", "$12.50"}, {"1234567.8", "$1234567.8"}, {"-3", "$-3"}, {"", "$0"}, {std::nullopt, "--"}};
     for (const auto& c : cases) EXPECT_EQ(PXMUserFundsCardView::amountText(c.amount), c.shown);
 }
 
