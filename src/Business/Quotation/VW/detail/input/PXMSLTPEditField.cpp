@@ -14,6 +14,7 @@
 #include "ui/controls/Label.h"
 #include "ui/graphics/Image.h"
 #include "ui/layout/ConstraintMaker.h"
+#include "ui/layout/LayoutPriority.h"
 #include "ui/layout/View+Constraints.h"
 #include "ui/window/Screen.h"
 
@@ -79,6 +80,9 @@ void PXMSLTPEditField::setupViews() {
     ui::ConstraintMaker::makeConstraints(*titleLabel_, [this](ui::ConstraintMaker& make) {
         make.left().centerY().equalTo(*this);
     });
+    // A long figure gives way before the caption does: "Amount:" stays whole
+    // beside a loss of five digits.
+    ui::setContentCompressionResistancePriority(*titleLabel_, ui::LayoutPriority::required, ui::LayoutAxis::horizontal);
     ui::ConstraintMaker::makeConstraints(*field_, [this](ui::ConstraintMaker& make) {
         make.left().equalTo(ui::rightAnchor(*titleLabel_)).offset(kCaptionToField);
         make.right().centerY().equalTo(*this);
