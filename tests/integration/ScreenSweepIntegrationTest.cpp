@@ -133,6 +133,7 @@ constexpr int64_t kStepMs = 500;
 constexpr int64_t kQuietMs = 6000;
 // How long the loop turns at most for answers between two steps of the clock.
 constexpr int64_t kAnswerWaitMs = 400;
+constexpr int64_t kHeldWaitMs = 30;
 
 class ScreenSweepIntegrationTest : public SignedInAppTest, public ::testing::WithParamInterface<SweepCase> {
 protected:
@@ -170,7 +171,9 @@ protected:
     void letTimePass(int64_t ms) {
         for (int64_t passed = 0; passed < ms; passed += kStepMs) {
             advance(kStepMs);
-            core::runUntil([] { return net::HttpTask::runningCount() == 0; }, kAnswerWaitMs);
+            // Held answers keep requests running: then the loop only takes what came.
+            const int64_t wait = own_.empty() || GetParam().failure != Failure::lateAnswer ? kAnswerWaitMs : kHeldWaitMs;
+            core::runUntil([] { return net::HttpTask::runningCount() == 0; }, wait);
             core::RunLoop::main().drain();
         }
         scene_.window()->layoutIfNeeded();
@@ -357,6 +360,8 @@ protected:
             if (dynamic_cast<const ui::ScrollView*>(element.view.get())) continue;
             if (element.text == text("Load_Btn_Retry")) continue;
             const auto control = std::dynamic_pointer_cast<ui::Control>(element.view);
+            // A tap on the choice already made (the sign-in's "Phone" tab) rightly changes nothing.
+            if (control && control->isSelected()) continue;
             bool takesTaps = control && control->allControlEvents() != ui::ControlEvents{};
             const bool small = element.frame.width() * element.frame.height() < quarter;
             for (const auto& recognizer : ui::ViewGestureRecognizers::of(*element.view)) {
@@ -428,12 +433,20 @@ protected:
             if (topOfScreen() == swept) fault(link, "its back button leaves the screen on top");
             return;
         }
+        const std::string cancel = text("Btn_Cancel");
+        for (const auto& element : shown.elements()) {
+            if (element.text != cancel || !std::dynamic_pointer_cast<ui::Control>(element.view)) continue;
+            tapAt(tapPointOf(element));
+            letTimePass(kTapMs);
+            if (topOfScreen() == swept) fault(link, "its Cancel leaves the screen on top");
+            return;
+        }
         if (tabRoot || !PXMBaseAlertGroup::shared().tasks().empty()) {
             // A tab's root goes back by the tab bar; a pop-up by its buttons.
             checkWayOutByTaps(link, swept, tabRoot);
             return;
         }
-        fault(link, "no way back: no back or close button and no tab bar");
+        fault(link, "no way back: no back, close or Cancel button and no tab bar");
     }
     void checkWayOutByTaps(const std::string& link, const void* swept, bool byTabBar) {
         const auto shown = screen();
