@@ -16,8 +16,6 @@
 #include "net/HttpClient.h"
 #include "net/HttpResponse.h"
 #include "host/flow/ViewHierarchy.h"
-#include "ui/controller/NavigationBar.h"
-#include "ui/controls/Button.h"
 #include "ui/controls/TextEntry.h"
 #include "ui/controls/TextField.h"
 #include "ui/event/EventDriver.h"
@@ -78,10 +76,6 @@ constexpr int kFlowReadyWorkLimit = 1000;
 constexpr int kFlowStillScrolls = 3;
 // The texts a failure lists at most.
 constexpr std::size_t kFlowListedTexts = 80;
-// A screen's own back or close button sits in this much of its top, in its
-// left half; a plain button counts only this near the left edge.
-constexpr double kFlowTopLeftHeight = 100;
-constexpr double kFlowTopLeftWidth = 60;
 
 // A swipe or scroll crosses this share of its area, around its middle.
 struct FlowStroke {
@@ -183,87 +177,6 @@ std::vector<std::string> flowCharacters(const std::string& text) {
         offset += length;
     }
     return characters;
-}
-
-// The buttons in view and below it, nearest first and in drawing order: a
-// screen's left item may be a custom view that holds its back arrow beside
-// other buttons (a symbol block), and a tap on its middle would reach those.
-void addFlowButtonsOf(const ui::View& view, std::vector<const ui::View*>& choices) {
-    std::vector<const ui::View*> pending = {&view};
-    for (std::size_t next = 0; next < pending.size(); ++next) {
-        const ui::View& each = *pending[next];
-        if (dynamic_cast<const ui::Button*>(&each)) {
-            choices.push_back(&each);
-            continue;
-        }
-        for (const auto& subview : each.subviews()) pending.push_back(subview.get());
-    }
-}
-
-bool isInsideBar(const ui::View& view) {
-    for (auto parent = view.superview(); parent; parent = parent->superview()) {
-        if (FlowElement::isBar(*parent)) return true;
-    }
-    return false;
-}
-
-// "icon_back", "icon_close_white", "nav_back": back or close as a word of
-// the image's name, not inside one ("icon_agent_feedback").
-bool showsBackOrCloseImage(const FlowElement& element) {
-    static const std::regex word("(^|_)(back|close)(_|$)");
-    return std::regex_search(element.image, word);
-}
-
-// A button a screen puts at the navigation bar's left in place of the back
-// button: one showing a back or close image, or a written one (a title and
-// no image, as "Close" or "Done"). A picture of something else there, as
-// Home's logo, leads elsewhere.
-bool isBackOrCloseItem(const FlowElement& element) {
-    return showsBackOrCloseImage(element) || (element.text && element.image.empty());
-}
-
-std::optional<std::size_t> indexOfView(const std::vector<FlowElement>& elements, const ui::View* view) {
-    for (std::size_t index = 0; index < elements.size(); ++index) {
-        if (view && elements[index].view.get() == view) return index;
-    }
-    return std::nullopt;
-}
-
-// The back button of the navigation bar drawn on top, else the first back or
-// close the screen put at that bar's left.
-std::optional<std::size_t> navigationBackButton(const std::vector<FlowElement>& elements) {
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        const auto* bar = dynamic_cast<const ui::NavigationBar*>(it->view.get());
-        if (!bar) continue;
-        if (const auto back = indexOfView(elements, bar->backButton().get())) return back;
-        std::vector<const ui::View*> choices;
-        for (const auto& view : bar->leftItemViews()) addFlowButtonsOf(*view, choices);
-        for (const ui::View* choice : choices) {
-            const auto index = indexOfView(elements, choice);
-            if (index && isBackOrCloseItem(elements[*index])) return index;
-        }
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-// A back or close button a screen draws itself at its top left, without a
-// navigation bar: a button showing a back or close image there, else the
-// button nearest the left edge there. Of several, the one drawn last is on
-// top.
-std::optional<std::size_t> drawnBackButton(const std::vector<FlowElement>& elements, ui::Size screen) {
-    std::optional<std::size_t> imageButton;
-    std::optional<std::size_t> firstButton;
-    for (std::size_t index = 0; index < elements.size(); ++index) {
-        const FlowElement& element = elements[index];
-        if (!element.enabled || !dynamic_cast<const ui::Button*>(element.view.get())) continue;
-        const ui::Rect& frame = element.visibleFrame;
-        if (frame.minY() >= kFlowTopLeftHeight || frame.midX() >= screen.width / 2) continue;
-        if (isInsideBar(*element.view)) continue;
-        if (showsBackOrCloseImage(element)) imageButton = index;
-        if (frame.minX() < kFlowTopLeftWidth) firstButton = index;
-    }
-    return imageButton ? imageButton : firstButton;
 }
 
 // Where a finger lands on an element: the middle of its part beside the tab
@@ -466,18 +379,13 @@ void FlowRunner::launch(const FlowStep& step) {
 void FlowRunner::back() {
     const FlowScreen shown = screen();
     const auto& elements = shown.elements();
-    const auto barButton = navigationBackButton(elements);
-    const auto drawnButton = drawnBackButton(elements, shown.size());
-    // Of the two, the one drawn last is on top: a presented screen's own close
-    // over the bar of the screen beneath it.
-    auto chosen = barButton;
-    if (drawnButton && (!barButton || *drawnButton > *barButton)) chosen = drawnButton;
+    const auto chosen = shown.backButton();
     if (!chosen) {
         throw FlowRunnerFailure("no back button on screen: the navigation bar on top shows no back button and "
                                 "no back or close at its left, and no button sits at the screen's top left");
     }
-    const FlowElement& element = elements[*chosen];
-    report_ << "  back: tapped " << (chosen == barButton ? "the navigation bar's " : "the screen's ")
+    const FlowElement& element = elements[chosen->index];
+    report_ << "  back: tapped " << (chosen->inNavigationBar ? "the navigation bar's " : "the screen's ")
             << describeElement(element) << (element.image.empty() ? "" : " (image " + element.image + ")") << "\n";
     finger_->tap(element.visibleFrame.center());
     settle();

@@ -2,12 +2,15 @@
 
 #include "host/HostSurface.h"
 #include "host/WebView.h"
+#include "ui/controller/NavigationBar.h"
+#include "ui/controls/Button.h"
 #include "ui/controls/PickerView.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/kit/LineChartView.h"
 #include "ui/view/View.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace host {
 
@@ -33,6 +36,92 @@ ui::Rect besideBar(const ui::Rect& part, const ui::Rect& bar) {
     if (above <= 0 && below <= 0) return {};
     return above >= below ? ui::Rect{part.minX(), part.minY(), part.width(), above}
                           : ui::Rect{part.minX(), bar.maxY(), part.width(), below};
+}
+
+// A screen's own back or close button sits in this much of its top, in its
+// left half; a plain button counts only this near the left edge.
+constexpr double kFlowTopLeftHeight = 100;
+constexpr double kFlowTopLeftWidth = 60;
+
+// The buttons in view and below it, nearest first and in drawing order: a
+// screen's left item may be a custom view that holds its back arrow beside
+// other buttons (a symbol block), and a tap on its middle would reach those.
+void addFlowButtonsOf(const ui::View& view, std::vector<const ui::View*>& choices) {
+    std::vector<const ui::View*> pending = {&view};
+    for (std::size_t next = 0; next < pending.size(); ++next) {
+        const ui::View& each = *pending[next];
+        if (dynamic_cast<const ui::Button*>(&each)) {
+            choices.push_back(&each);
+            continue;
+        }
+        for (const auto& subview : each.subviews()) pending.push_back(subview.get());
+    }
+}
+
+bool isInsideBar(const ui::View& view) {
+    for (auto parent = view.superview(); parent; parent = parent->superview()) {
+        if (FlowElement::isBar(*parent)) return true;
+    }
+    return false;
+}
+
+// "icon_back", "icon_close_white", "nav_back": back or close as a word of
+// the image's name, not inside one ("icon_agent_feedback").
+bool showsBackOrCloseImage(const FlowElement& element) {
+    static const std::regex word("(^|_)(back|close)(_|$)");
+    return std::regex_search(element.image, word);
+}
+
+// A button a screen puts at the navigation bar's left in place of the back
+// button: one showing a back or close image, or a written one (a title and
+// no image, as "Close" or "Done"). A picture of something else there, as
+// Home's logo, leads elsewhere.
+bool isBackOrCloseItem(const FlowElement& element) {
+    return showsBackOrCloseImage(element) || (element.text && element.image.empty());
+}
+
+std::optional<std::size_t> indexOfView(const std::vector<FlowElement>& elements, const ui::View* view) {
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        if (view && elements[index].view.get() == view) return index;
+    }
+    return std::nullopt;
+}
+
+// The back button of the navigation bar drawn on top, else the first back or
+// close the screen put at that bar's left.
+std::optional<std::size_t> navigationBackButton(const std::vector<FlowElement>& elements) {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const auto* bar = dynamic_cast<const ui::NavigationBar*>(it->view.get());
+        if (!bar) continue;
+        if (const auto back = indexOfView(elements, bar->backButton().get())) return back;
+        std::vector<const ui::View*> choices;
+        for (const auto& view : bar->leftItemViews()) addFlowButtonsOf(*view, choices);
+        for (const ui::View* choice : choices) {
+            const auto index = indexOfView(elements, choice);
+            if (index && isBackOrCloseItem(elements[*index])) return index;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A back or close button a screen draws itself at its top left, without a
+// navigation bar: a button showing a back or close image there, else the
+// button nearest the left edge there. Of several, the one drawn last is on
+// top.
+std::optional<std::size_t> drawnBackButton(const std::vector<FlowElement>& elements, ui::Size screen) {
+    std::optional<std::size_t> imageButton;
+    std::optional<std::size_t> firstButton;
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        const FlowElement& element = elements[index];
+        if (!element.enabled || !dynamic_cast<const ui::Button*>(element.view.get())) continue;
+        const ui::Rect& frame = element.visibleFrame;
+        if (frame.minY() >= kFlowTopLeftHeight || frame.midX() >= screen.width / 2) continue;
+        if (isInsideBar(*element.view)) continue;
+        if (showsBackOrCloseImage(element)) imageButton = index;
+        if (frame.minX() < kFlowTopLeftWidth) firstButton = index;
+    }
+    return imageButton ? imageButton : firstButton;
 }
 
 }  // namespace
@@ -201,6 +290,16 @@ std::vector<std::string> FlowScreen::visibleTexts() const {
     std::vector<std::string> texts;
     for (const auto* element : shown) texts.push_back(*element->text);
     return texts;
+}
+
+std::optional<FlowScreen::BackButton> FlowScreen::backButton() const {
+    const auto barButton = navigationBackButton(elements_);
+    const auto drawnButton = drawnBackButton(elements_, size_);
+    // Of the two, the one drawn last is on top: a presented screen's own close
+    // over the bar of the screen beneath it.
+    if (drawnButton && (!barButton || *drawnButton > *barButton)) return BackButton{*drawnButton, false};
+    if (barButton) return BackButton{*barButton, true};
+    return std::nullopt;
 }
 
 }  // namespace host

@@ -3,6 +3,8 @@
 #include "host/flow/FlowElement.h"
 #include "ui/graphics/Geometry.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,15 @@ public:
     const std::vector<FlowElement>& elements() const { return elements_; }
     // The texts shown, top to bottom and left to right.
     std::vector<std::string> visibleTexts() const;
+
+    // The button a person taps to go back: the navigation bar's back (or the
+    // back or close a screen puts at its left), or a back or close the
+    // screen draws itself at its top left, whichever is drawn on top.
+    struct BackButton {
+        std::size_t index;  // in elements()
+        bool inNavigationBar;
+    };
+    std::optional<BackButton> backButton() const;
 
 private:
     struct Walk;

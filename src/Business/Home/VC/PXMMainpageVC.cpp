@@ -211,17 +211,19 @@ void PXMMainpageVC::setupNavigation() {
     auto logo = std::make_shared<ui::Button>();
     logo->setImage(ui::Image::named("icon_home_logo"), ui::ControlState::normal);
     logo->sizeToFit();
-    logo->addTarget(
-        [](ui::Control&) {
-            // Only developer builds put a screen behind the logo.
-            const auto& maker = developerScreenMaker();
-            const auto navigation = CommonKit::currentNavigationViewController();
-            if (!maker || !navigation) return;
-            auto screen = maker();
-            screen->setHidesBottomBarWhenPushed(true);
-            navigation->pushViewController(screen, true);
-        },
-        ui::ControlEvents::touchUpInside);
+    // Only developer builds put a screen behind the logo; elsewhere it is a picture.
+    logo->setUserInteractionEnabled(static_cast<bool>(developerScreenMaker()));
+    if (developerScreenMaker()) {
+        logo->addTarget(
+            [](ui::Control&) {
+                const auto navigation = CommonKit::currentNavigationViewController();
+                if (!navigation) return;
+                auto screen = developerScreenMaker()();
+                screen->setHidesBottomBarWhenPushed(true);
+                navigation->pushViewController(screen, true);
+            },
+            ui::ControlEvents::touchUpInside);
+    }
     navigationItem()->setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(logo));
 
     auto rightItems = std::make_shared<ui::View>(ui::Rect{0, 0, kRightItemsWidth, kRightItemsHeight});

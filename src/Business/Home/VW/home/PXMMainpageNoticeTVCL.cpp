@@ -35,10 +35,13 @@ void PXMMainpageNoticeTVCL::pxm_initUI() {
     contentView()->setBackgroundColor(*ui::Color::fromHex(kBackgroundColor));
     bell_ = std::make_shared<ui::ImageView>(ui::Image::named("icon_home_notice"));
     contentView()->addSubview(bell_);
-    noticeView_ = ui::RollingCycleView::create(kRollIntervalMs, makeItem, [this](ui::View& item, int index) {
-        const auto& notice = notices_.at(static_cast<std::size_t>(index));
-        static_cast<ui::Label&>(item).setText(notice.title.value_or(""));
-    });
+    // The ticker's roll timer can outlive a cell the list has let go.
+    noticeView_ = ui::RollingCycleView::create(
+        kRollIntervalMs, makeItem, core::weakCallback(this, [](PXMMainpageNoticeTVCL& self, ui::View& item, int index) {
+            if (index < 0 || index >= static_cast<int>(self.notices_.size())) return;
+            const auto& notice = self.notices_[static_cast<std::size_t>(index)];
+            static_cast<ui::Label&>(item).setText(notice.title.value_or(""));
+        }));
     noticeView_->setTapHandler(core::weakCallback(this, [](PXMMainpageNoticeTVCL& self, int index) {
         self.openNoticeAt(index);
     }));

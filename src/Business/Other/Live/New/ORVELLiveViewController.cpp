@@ -153,7 +153,27 @@ void ORVELLiveViewController::viewDidLoad() {
     uploadLiveInfo("IN");
     showPageLoadingView(*view());
     requestThenSetupViews(true, true);
+    setupBackButton();
     observeNotifications();
+}
+
+// Made before the room's answers come, above the loading state: however
+// long they take, the person can leave.
+void ORVELLiveViewController::setupBackButton() {
+    backButton_ = std::make_shared<ui::Button>();
+    backButton_->setImage(ui::Image::named("orvel_image_back_space_none")->withTintColor(ui::Color::white()),
+                          ui::ControlState::normal);
+    backButton_->setIdentifier("back");
+    backButton_->addTarget(core::weakCallback(this, [](ORVELLiveViewController& room, ui::Control&) {
+                               if (const auto navigation = room.navigationController()) navigation->popViewController(true);
+                           }),
+                           ui::ControlEvents::touchUpInside);
+    view()->addSubview(backButton_);
+    ui::ConstraintMaker::makeConstraints(*backButton_, [this](ui::ConstraintMaker& make) {
+        make.width().height().equalTo(kRoomBackSide);
+        make.left().equalTo(*view()).offset(kRoomBackLeft);
+        make.top().equalTo(*view()).offset(PXMSystemProfile::iPhoneXOffStatusBarPadding() + kRoomBackTop);
+    });
 }
 
 void ORVELLiveViewController::observeNotifications() {
@@ -462,15 +482,8 @@ void ORVELLiveViewController::setupViews() {
     contentView_ = std::make_shared<ui::View>();
     contentView_->setBackgroundColor(ui::Color::clear());
     view()->addSubview(contentView_);
-    backButton_ = std::make_shared<ui::Button>();
-    backButton_->setImage(ui::Image::named("orvel_image_back_space_none")->withTintColor(ui::Color::white()),
-                          ui::ControlState::normal);
-    backButton_->setIdentifier("back");
-    backButton_->addTarget(core::weakCallback(this, [](ORVELLiveViewController& room, ui::Control&) {
-                               if (const auto navigation = room.navigationController()) navigation->popViewController(true);
-                           }),
-                           ui::ControlEvents::touchUpInside);
-    view()->addSubview(backButton_);
+    // The way back was there while the room loaded; it stays above the video and the room's controls.
+    view()->bringSubviewToFront(backButton_.get());
     emitterView_ = PDEmitterVW::initWithFrame(view()->bounds());
     emitterView_->setUserInteractionEnabled(false);
     view()->addSubview(emitterView_);
@@ -560,11 +573,6 @@ void ORVELLiveViewController::layoutAllViews() {
         make.height().equalTo(longer);
     });
     ui::ConstraintMaker::makeConstraints(*emitterView_, [&](ui::ConstraintMaker& make) { make.edges().equalTo(room); });
-    ui::ConstraintMaker::makeConstraints(*backButton_, [&](ui::ConstraintMaker& make) {
-        make.width().height().equalTo(kRoomBackSide);
-        make.left().equalTo(room).offset(kRoomBackLeft);
-        make.top().equalTo(room).offset(safeTop + kRoomBackTop);
-    });
     ui::ConstraintMaker::makeConstraints(*contentView_, [&](ui::ConstraintMaker& make) {
         make.left().top().bottom().equalTo(room);
         make.width().equalTo(shorter);

@@ -198,6 +198,7 @@ private:
     void observeNotifications();
 
     // Building and layout.
+    void setupBackButton();
     void setupViews();
     void setupViewsWithDetailModel();
     void setupLikeGestures();

@@ -57,7 +57,6 @@ void ORVELZegoLiveNavigationView::setupViews() {
                                 if (bar.shareBlock_) bar.shareBlock_();
                             }),
                             ui::ControlEvents::touchUpInside);
-    shareButton_->setHidden(true);
     addSubview(shareButton_);
     fillFromModel();
     showFollowButton(model_ && model_->subscribeFlag);
@@ -71,8 +70,12 @@ void ORVELZegoLiveNavigationView::setFollowBlock(std::function<void()> block) {
 
 void ORVELZegoLiveNavigationView::setShareBlock(std::function<void()> block) {
     shareBlock_ = std::move(block);
-    shareButton_->setHidden(!shareBlock_);
+    showShareButton();
 }
+
+// Nothing names the room, nor its host, before its first record: until it
+// comes there is no share and no host card to tap.
+void ORVELZegoLiveNavigationView::showShareButton() { shareButton_->setHidden(!shareBlock_ || !model_); }
 
 // Without the room's follow action, or without the room's record and so its
 // host's column, there is nothing to tap.
@@ -132,6 +135,8 @@ void ORVELZegoLiveNavigationView::setupPeopleCapsule() {
 }
 
 void ORVELZegoLiveNavigationView::fillFromModel() {
+    hosterInfoView_->setHidden(!model_);
+    showShareButton();
     if (!model_) return;
     ui::setRemoteImage(hosterAvatarImageView_, model_->liveTeacherAvatar);
     hosterNicknameLabel_->setText(model_->liveTeacher.value_or(""));
@@ -142,8 +147,8 @@ void ORVELZegoLiveNavigationView::setModel(const std::optional<PXMLiveStreamDeta
     const bool wasKnown = model_.has_value();
     const bool wasFollowing = model_ && model_->subscribeFlag;
     model_ = model;
-    if (!model_) return;
     fillFromModel();
+    if (!model_) return;
     if (!wasKnown || wasFollowing != model_->subscribeFlag) adjustUIWhenFollowed(model_->subscribeFlag);
     setNeedsLayout();
 }

@@ -20,7 +20,8 @@ class Label;
 // a tap opens the host's page) and, on the right, the viewer count (the
 // engine's online count plus the server's base) and the share button.
 // It shows what the room gives it; follow and share go to the room's
-// blocks, and each of the two buttons shows only once its block is set.
+// blocks, and each of the two buttons shows only once its block is set;
+// the share and the host capsule wait for the room's record.
 class ORVELZegoLiveNavigationView : public ui::View {
     struct Key {};
 
@@ -65,6 +66,7 @@ private:
     void fillFromModel();
     void showUserCount();
     void showFollowButton(bool followed);
+    void showShareButton();
 
     std::optional<PXMLiveStreamDetailModel> model_;
     std::function<void()> followBlock_;

@@ -131,10 +131,12 @@ void PXMLiveStreamVC::p_setupNavigationItem() {
         *this, ui::Image::named("icon_share"),
         core::weakCallback(this, [](PXMLiveStreamVC& room) { room.p_share(); }));
     share->setIdentifier("liveShare");
+    // Nothing names the room before its first record: the share waits for it.
+    share->setHidden(!detailModel_);
+    shareButton_ = share;
 }
 
 void PXMLiveStreamVC::p_share() {
-    // Nothing names the room before its first record.
     if (!detailModel_) return;
     shareWithTitle(*this, liveStreamShareText(*detailModel_), CommonKit::appLogo(), liveStreamShareLink(*detailModel_));
 }
@@ -198,6 +200,7 @@ void PXMLiveStreamVC::sendMessage(const std::string& text) {
 
 void PXMLiveStreamVC::setDetailModel(const PXMLiveStreamDetailModel& model) {
     detailModel_ = model;
+    if (shareButton_) shareButton_->setHidden(false);
     if (infoView_) {
         infoView_->setModel(model);
     } else {

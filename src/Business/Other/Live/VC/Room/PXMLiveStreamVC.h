@@ -23,6 +23,9 @@ class PXMLiveStreamTitleVW;
 namespace core {
 class Timer;
 }
+namespace ui {
+class Button;
+}
 
 // The video room of one live record: the video header (cover, video, title,
 // counts, description) pinned at the top with the tab bar under it, the
@@ -73,6 +76,7 @@ public:
     const std::shared_ptr<PXMLiveStreamConversationRoomInputVW>& inputView() const { return inputView_; }
     const std::shared_ptr<PDEmitterVW>& emitterView() const { return emitterView_; }
     const std::shared_ptr<PXMLiveStreamTitleVW>& titleView() const { return titleView_; }
+    const std::shared_ptr<ui::Button>& shareButton() const { return shareButton_; }
     // Made on first use.
     const std::shared_ptr<PXMLiveStreamConversationVC>& chat();
     const std::shared_ptr<PXMLiveStreamMarketVC>& market() const { return market_; }
@@ -133,6 +137,7 @@ private:
     std::shared_ptr<PXMLiveStreamConversationRoomInputVW> inputView_;
     std::shared_ptr<PDEmitterVW> emitterView_;
     std::shared_ptr<PXMLiveStreamTitleVW> titleView_;
+    std::shared_ptr<ui::Button> shareButton_;
     std::shared_ptr<PXMLiveStreamConversationVC> chat_;
     std::shared_ptr<PXMLiveStreamMarketVC> market_;
     std::shared_ptr<PXMLiveStreamPlaybackVC> playback_;
