@@ -99,7 +99,7 @@ TEST_F(BonusPagesIntegrationTest, OpenedWithoutARecordBothLoadsRunUnderOneHud) {
         return page->model().has_value();
     });
     waitFor([&] { return !hasLoadingHud(*page->view()); });
-    EXPECT_EQ(page->header()->receivedL()->attributedText().string(), "$ 40.00\nReceived");
+    EXPECT_EQ(page->header()->receivedL()->attributedText().string(), "$ 232.50\nReceived");
 }
 
 TEST_F(BonusPagesIntegrationTest, ADoubleTapRedeemsOnceAndTheButtonWaitsForTheFreshSummary) {
@@ -129,7 +129,7 @@ TEST_F(BonusPagesIntegrationTest, ADoubleTapRedeemsOnceAndTheButtonWaitsForTheFr
     EXPECT_EQ(card->amountL()->attributedText().string(), "$0.00");
     EXPECT_EQ(card->timeL()->attributedText().string(), "2 redemptions left this month");
     EXPECT_FALSE(card->exchangeB()->isEnabled()) << "0.00 is nothing to redeem";
-    EXPECT_EQ(page->header()->receivedL()->attributedText().string(), "$ 52.50\nReceived");
+    EXPECT_EQ(page->header()->receivedL()->attributedText().string(), "$ 245.00\nReceived");
     waitFor([&] { return !hasLoadingHud(*page->view()); });
 }
 
@@ -143,7 +143,7 @@ TEST_F(BonusPagesIntegrationTest, ARedemptionLowersTheHeldBonusAndHeadsTheRedemp
     page->header()->cardView()->exchangeRequest();
     waitFor([&] { return page->model() && page->model()->exchangeRestCount == "2"; });
     EXPECT_EQ(page->header()->ownedL()->attributedText().string(), "$ 116.00\nAvailable bonus");
-    EXPECT_EQ(page->header()->receivedL()->attributedText().string(), "$ 52.50\nReceived");
+    EXPECT_EQ(page->header()->receivedL()->attributedText().string(), "$ 245.00\nReceived");
 
     page->navigationView()->historyB()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
     advance(1'000);
@@ -161,7 +161,7 @@ TEST_F(BonusPagesIntegrationTest, ARedemptionLowersTheHeldBonusAndHeadsTheRedemp
 }
 
 TEST_F(BonusPagesIntegrationTest, ARefusedRedemptionShowsTheServersMessageAndKeepsTheCard) {
-    broker().bonus().setSummary(TestBrokerUsers::kSampleUserId,
+    broker().bonus().setTerms(broker(), TestBrokerUsers::kSampleUserId,
                                 {{"convertibleBonus", "0.00"}, {"exchangeRestCount", "0"}});
     auto page = std::make_shared<PXMUserBonusVC>();
     page->setModel(summary("12.50", "3"));

@@ -100,8 +100,8 @@ TEST_F(TestBrokerFundingIntegrationTest, ACompletedDepositCreditsWhatTheOfferPro
     EXPECT_EQ(liveOf(kFundingFirstUser).cashBonus, "10");
 }
 
-// The sample user's live account: balance 1,000, credit 50, cash bonus 25,
-// free margin 732.272, so 657.272 may be withdrawn, and no more once it is.
+// The sample user's live account: balance 1,000, cash bonus 25, free
+// margin 682.272, so 657.272 may be withdrawn, and no more once it is.
 TEST_F(TestBrokerFundingIntegrationTest, AWithdrawalTakesWhatIsAvailableAndHoldsItUntilRevoked) {
     signIn(TestBrokerUsers::kSampleUserId);
     ASSERT_TRUE(broker().users().hasFirstDepositDone(TestBrokerUsers::kSampleUserId));
@@ -126,6 +126,59 @@ TEST_F(TestBrokerFundingIntegrationTest, AllThatIsAvailableIsWithdrawnOnce) {
     EXPECT_EQ(withdraw(live, "95").code, 400);
     EXPECT_EQ(withdraw(live, "10").code, 400) << "the cash bonus stays";
     EXPECT_EQ(capital(live)["balance"], "10");
+}
+
+// The sample book's funding tells one story: every completed deposit and
+// every withdrawal of the histories is a row of the fund flow, the rows add
+// up to what the account holds, and its equity is its balance and floating
+// profit, holding no credit that no screen shows.
+TEST_F(TestBrokerFundingIntegrationTest, TheSampleBooksFundFlowMeetsItsHistoriesAndItsBalance) {
+    using Amount = TestBrokerDecimal;
+    const std::string live = liveOf(TestBrokerUsers::kSampleUserId).accountId;
+    broker().trading().scriptSampleBook(live);
+    signIn(TestBrokerUsers::kSampleUserId);
+    const Json flows = call("GET", "/trade/query/capitalFlow/list", {{"accountId", live}, {"page", 1}, {"pageSize", 1000}}).data;
+    ASSERT_FALSE(flows.empty());
+    const auto rowOf = [&flows](const std::string& desc) -> const Json* {
+        for (const Json& flow : flows) {
+            if (flow["desc"] == desc) return &flow;
+        }
+        return nullptr;
+    };
+    const auto amount = [](const Json& value) { return Amount::orZero(value.get<std::string>()).text(); };
+
+    int completed = 0;
+    for (const Json& order : call("GET", "/pay/order/orderList", {{"pageNo", 1}, {"pageSize", 100}}).data) {
+        if (order["orderStatus"] != "SUCCESS") continue;
+        SCOPED_TRACE(order["orderNo"].get<std::string>());
+        ++completed;
+        const Json* row = rowOf("Deposit " + order["orderNo"].get<std::string>());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(amount((*row)["amount"]), amount(order["orderMoney"]));
+    }
+    EXPECT_GT(completed, 1);
+    const Json withdrawals = call("GET", "/pay/withdraw/common/records", {{"pageNum", 1}, {"pageSize", 100}}).data;
+    ASSERT_FALSE(withdrawals.empty());
+    for (const Json& withdrawal : withdrawals) {
+        SCOPED_TRACE(withdrawal["withdrawNo"].get<std::string>());
+        const Json* row = rowOf("Withdrawal " + withdrawal["withdrawNo"].get<std::string>());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(amount((*row)["amount"]), (Amount() - Amount::orZero(withdrawal["withdrawMoney"].get<std::string>())).text());
+    }
+
+    Amount moved;
+    for (const Json& flow : flows) moved = moved + Amount::orZero(flow["amount"].get<std::string>());
+    const Json figures = capital(live);
+    EXPECT_EQ(figures["balance"], "25000");
+    EXPECT_EQ(moved.text(), (Amount::orZero(figures["balance"].get<std::string>()) +
+                             Amount::orZero(figures["cashBonusBalance"].get<std::string>()))
+                                .text())
+        << "the rows add up to the balance and the cash bonus";
+    EXPECT_EQ((Amount::orZero(figures["equity"].get<std::string>()) -
+               Amount::orZero(figures["floatProfitLoss"].get<std::string>()))
+                  .text(),
+              amount(figures["balance"]))
+        << "no credit the screens never show is in equity";
 }
 
 }  // namespace

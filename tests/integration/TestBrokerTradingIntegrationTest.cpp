@@ -61,10 +61,10 @@ TEST_F(TestBrokerTradingIntegrationTest, CapitalFollowsPositionsAndOtherUsersAcc
     // 0.1 x 100000 euros at 1.08468 / 100 and 0.01 x 100 x 2000 / 100.
     const Json sample = capital(kLive);
     EXPECT_EQ(sample["floatProfitLoss"], "-189.26");
-    EXPECT_EQ(sample["equity"], "860.74");
+    EXPECT_EQ(sample["equity"], "810.74");
     EXPECT_EQ(sample["margin"], "128.468");
-    EXPECT_EQ(sample["freeMargin"], "732.272");
-    EXPECT_EQ(sample["marginLevel"], "670.00");
+    EXPECT_EQ(sample["freeMargin"], "682.272");
+    EXPECT_EQ(sample["marginLevel"], "631.08");
     EXPECT_EQ(call("GET", "/trade/account/capital", {{"accountId", "D-10004"}}).code, 400)
         << "another user's account";
     EXPECT_EQ(call("GET", "/trade/query/holdPositionRealtime/list", {{"accountId", kLive}}).data.size(), 2u);
@@ -104,18 +104,18 @@ TEST_F(TestBrokerTradingIntegrationTest, MarketOrderFillsAtTheFeedAndHoldsItsMar
     EXPECT_EQ(positions[2]["openPrice"], "1.08468");
     EXPECT_EQ(positions[2]["margin"], "108.468");
 
-    // 622.604 left free (the new position stands 1.20 down at the bid);
+    // 572.604 left free (the new position stands 1.20 down at the bid);
     // gold's ask of 2034.86 holds 2034.86 a lot, and a bought lot stands
     // 30 dollars of spread down at once.
     struct Case {
         const char* lots;
         int64_t code;
     };
-    for (const Case& c : {Case{"0.31", 803}, Case{"0.30", 200}, Case{"0.01", 803}, Case{"0.005", 400}}) {
+    for (const Case& c : {Case{"0.29", 803}, Case{"0.28", 200}, Case{"0.01", 803}, Case{"0.005", 400}}) {
         SCOPED_TRACE(c.lots);
         EXPECT_EQ(order(kLive, "XAUUSD", c.lots, "2000"), c.code);
     }
-    EXPECT_EQ(capital(kLive)["freeMargin"], "3.146");
+    EXPECT_EQ(capital(kLive)["freeMargin"], "-5.5568");
     ASSERT_EQ(broker().trading().orders().size(), 5u);
     EXPECT_EQ(broker().trading().orders()[1].code, 803);
     EXPECT_EQ(broker().trading().orders()[1].userId, TestBrokerUsers::kSampleUserId);
@@ -287,9 +287,9 @@ TEST_F(TestBrokerTradingIntegrationTest, TheSampleBookAnswersEveryQuery) {
     }
     EXPECT_EQ(query("/trade/query/closePosition/list", {{"page", "x"}}).code, 400);
     const Answer flows = query("/trade/query/capitalFlow/list", Json::object());
-    EXPECT_EQ(flows.data.size(), 20u) << "the first page of 30";
+    EXPECT_EQ(flows.data.size(), 20u) << "the first page";
     EXPECT_TRUE(flows.haveNext);
-    EXPECT_EQ(flows.data[0]["desc"], "Commission");
+    EXPECT_EQ(flows.data[0]["desc"], "Closed GBPUSD BUY 0.02") << "the newest close";
     const Json unread = query("/trade/query/closePosition/unread", Json::object()).data;
     EXPECT_EQ(unread["haveUnread"], true) << "SL and TP deals after the last one read";
     EXPECT_EQ(unread["lastReadDealId"], 8810040);

@@ -489,12 +489,11 @@ TEST_F(TradeHistoryIntegrationTest, FundFlowPages) {
     const auto flow = history->flow();
     waitFor([&] { return flow->isViewLoaded() && flow->dataSourceArray().size() == 20; });
     settle();
-    // The entries of both signs, each with its kind and amount.
-    writeWindowPicture("trade_fund_flow", {"Fund flow", "Commission", "-\\$0.35", "Loss protection refund",
-                                           "\\$12.50", "Swap", "-\\$1.25", "Withdrawal", "-\\$200.00",
-                                           "Welcome bonus", "\\$50.00"});
+    // The newest entries, closes of both signs and a refund, each with its kind and amount.
+    writeWindowPicture("trade_fund_flow", {"Fund flow", "Closed GBPUSD BUY 0.02", "Closed AAPL BUY 0.1",
+                                           "-\\$[0-9]+\\.[0-9]{2}", "\\$[0-9]+\\.[0-9]{2}"});
     startInfiniteScrolling(*flow->tableView());
-    waitFor([&] { return flow->dataSourceArray().size() == 30; });
+    waitFor([&] { return flow->dataSourceArray().size() == 40; });
     EXPECT_EQ(lastPageAsked(kHistoryFlowPath), "2");
 }
 

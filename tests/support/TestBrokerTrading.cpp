@@ -3,9 +3,11 @@
 #include "support/TestBroker.h"
 #include "support/TestBrokerCoupons.h"
 #include "support/TestBrokerDecimal.h"
+#include "support/TestBrokerDeposit.h"
 #include "support/TestBrokerFollow.h"
 #include "support/TestMarketFeed.h"
 #include "support/TestMarketSymbols.h"
+#include "support/TestBrokerWithdrawal.h"
 
 #include "core/RunLoop.h"
 
@@ -265,6 +267,7 @@ void TestBrokerTrading::serve(TestBroker& broker) {
     closes_.clear();
     scripts_.clear();
     hangUps_.clear();
+    broker_ = &broker;
     feed_ = &broker.marketFeed();
     feed_->forgetQuotes();
     feed_->setHeld(false);
@@ -421,7 +424,6 @@ void TestBrokerTrading::scriptSampleUsers() {
     const std::string sample = TestBrokerUsers::kSampleUserId;
     Account live = liveAccount(sample);
     live.balance = "1000";
-    live.credit = "50";
     live.cashBonus = "25";
     live.tag = "trusted";
     live.positions = {heldPosition(7000001, "EURUSD", "BUY", "0.1", "1.1000"),
@@ -1131,7 +1133,7 @@ TestBrokerTrading::Reply TestBrokerTrading::claimCoupon(const std::string& userI
             const Amount reward = Amount::orZero(deal.couponReward);
             deal.couponReceived = (loss < reward ? loss : reward).text();
             deal.couponStatus = "RECEIVED";
-            account.balance = (Amount::orZero(account.balance) + Amount::orZero(deal.couponReceived)).text();
+            bookFlow(account, Amount::orZero(deal.couponReceived), refundDesc(deal));
             return {200, "success", nullptr};
         }
     }
@@ -1269,11 +1271,59 @@ void TestBrokerTrading::scriptSampleBook(const std::string& accountId) {
     }
     // The newest page holds read and unread deals.
     book->lastReadDealId = 8810040;
-    static const char* const kFlowKinds[][2] = {{"1000", "Deposit"},  {"50", "Welcome bonus"}, {"-200", "Withdrawal"},
-                                                 {"-1.25", "Swap"},    {"12.50", "Loss protection refund"},
-                                                 {"-0.35", "Commission"}};
-    book->flows.clear();
-    for (int i = 0; i < 30; ++i) {
-        book->flows.push_back({kFlowKinds[i % 6][0], kSampleOpenTime - int64_t(30 - i) * 86400000LL, kFlowKinds[i % 6][1]});
+    scriptSampleFunding(*book, accountOwner(accountId));
+}
+
+std::string TestBrokerTrading::accountOwner(const std::string& accountId) const {
+    for (const auto& [userId, holder] : users_) {
+        for (const Account& each : holder.accounts) {
+            if (each.accountId == accountId) return userId;
+        }
     }
+    return "";
+}
+
+std::string TestBrokerTrading::refundDesc(const Deal& deal) { return "Loss protection refund " + deal.couponId; }
+
+void TestBrokerTrading::scriptSampleFunding(Account& book, const std::string& userId) {
+    book.flows.clear();
+    const auto row = [&book](const Amount& amount, int64_t time, const std::string& desc) {
+        book.flows.push_back({amount.text(), time, desc});
+    };
+    // The owner's settled deposits, as a settlement books them.
+    for (const auto& [number, order] : broker_->deposit().orders()) {
+        if (order.userId == userId && order.status == "SUCCESS") {
+            row(Amount::orZero(order.recharge), order.orderTime, "Deposit " + number);
+        }
+    }
+    // A withdrawal takes its amount when it is made; a revoked, failed,
+    // expired or refunded one gives it back.
+    for (const TestBrokerWithdrawal::Withdrawal& withdrawal : broker_->withdrawal().samples()) {
+        if (withdrawal.userId != userId) continue;
+        const Amount money = Amount::orZero(withdrawal.money);
+        row(Amount() - money, withdrawal.createTime, "Withdrawal " + withdrawal.withdrawNo);
+        const std::string& status = withdrawal.status;
+        if (status == "CANCEL") row(money, withdrawal.createTime + 3'600'000, "Withdrawal " + withdrawal.withdrawNo + " revoked");
+        if (status == "FAIL" || status == "TIMEOUT" || status == "REFUNDED") {
+            row(money, withdrawal.createTime + 3'600'000, "Withdrawal " + withdrawal.withdrawNo + " returned");
+        }
+    }
+    // Every close with its charges, and the refund of a claimed loss protection.
+    for (const Deal& deal : book.deals) {
+        row(Amount::orZero(deal.profit) + Amount::orZero(deal.storage) + Amount::orZero(deal.commission),
+            closeTimeOf(deal), "Closed " + deal.symbol + " " + deal.direction + " " + deal.volume);
+        if (deal.couponStatus == "RECEIVED") row(Amount::orZero(deal.couponReceived), closeTimeOf(deal) + 60'000, refundDesc(deal));
+    }
+    // The cash bonus the account holds came in as a cash bonus, beside the balance.
+    if (Amount::orZero(book.cashBonus).isPositive()) {
+        row(Amount::orZero(book.cashBonus), kSampleOpenTime - 86'400'000, "Cash bonus");
+    }
+    std::sort(book.flows.begin(), book.flows.end(), [](const Flow& left, const Flow& right) { return left.time < right.time; });
+    // What the account held before all of these, so that the rows add up
+    // to the balance and the cash bonus.
+    Amount moved;
+    for (const Flow& flow : book.flows) moved = moved + Amount::orZero(flow.amount);
+    const Amount opening = Amount::orZero(book.balance) + Amount::orZero(book.cashBonus) - moved;
+    const int64_t first = book.flows.empty() ? kSampleOpenTime : book.flows.front().time;
+    book.flows.insert(book.flows.begin(), Flow{opening.text(), first - 86'400'000, "Opening balance"});
 }

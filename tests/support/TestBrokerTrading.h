@@ -212,8 +212,11 @@ public:
     // take profit, one loss-protected), four pending orders (two on one
     // symbol), 45 closed deals over three pages of every close type, two of
     // them loss-protected losses with a coupon (one to claim, one claimed)
-    // and the last-read deal inside the first page, and 30 fund-flow
-    // entries of both signs.
+    // and the last-read deal inside the first page, and the fund flow of all
+    // of it: from an opening balance, every settled deposit and every
+    // withdrawal (given back when it did not go out) of the account's
+    // owner, every close and refund, and the cash bonus; the rows add up
+    // to the balance and the cash bonus.
     void scriptSampleBook(const std::string& accountId);
 
     // A row of the account's fund flow, now, and the balance moved by amount:
@@ -339,6 +342,14 @@ private:
     };
     std::optional<Script> takeScript(const std::string& path);
 
+    // The fund flow of the sample book (see scriptSampleBook).
+    void scriptSampleFunding(Account& book, const std::string& userId);
+    // Whose account it is; "" for none.
+    std::string accountOwner(const std::string& accountId) const;
+    // The fund-flow text of a deal's loss-protection refund.
+    static std::string refundDesc(const Deal& deal);
+
+    TestBroker* broker_ = nullptr;
     TestMarketFeed* feed_ = nullptr;
     std::map<std::string, std::deque<Script>> scripts_;
     // Per user, the paths whose next answer is hung up.
