@@ -453,6 +453,43 @@ TEST_F(AccountOpeningIntegrationTest, TheIdentityEntryActsOnTheLastKnownStatusWh
         << "the held accounts stay";
 }
 
+// A status check or a demo opening that got no answer is not met with
+// silence or a stale screen: an alert says so, and its Retry, with the
+// broker answering, does what the tap was for.
+TEST_F(AccountOpeningIntegrationTest, AFailedCheckOrOpeningSaysSoAndRetryCarriesOn) {
+    signInAs(Trading::kNoAccountUserId);
+    const auto host = stack();
+    const auto retry = [] {
+        const auto alert = popup<PXMAlertVW>();
+        ASSERT_NE(alert, nullptr);
+        ASSERT_EQ(alert->actions().size(), 2u);
+        EXPECT_TRUE(isShown(BundleEx::localized("Load_Btn_Retry")));
+        alert->buttons().at(1)->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    };
+    const auto form = [] { return std::dynamic_pointer_cast<PXMOpenRealNameFillVC>(CommonKit::currentViewController()); };
+
+    const auto ownStatus = broker().handler("GET", kOpeningKycPath);
+    broker().on("GET", kOpeningKycPath, [](const TestBrokerRequest&) { return TestAnswer::hungUp(); });
+    EXPECT_TRUE(openAndSettle(kKycRoute));
+    EXPECT_EQ(form(), nullptr) << "no form on a status that did not come";
+    broker().on("GET", kOpeningKycPath, ownStatus);
+    retry();
+    advanceUntil([&] { return form() != nullptr; });
+    ASSERT_NE(form(), nullptr);
+    host->popToRootViewController(false);
+    advance(kOpeningTransitionMs);
+
+    const auto ownOpen = broker().handler("POST", kOpenPath);
+    broker().on("POST", kOpenPath, [](const TestBrokerRequest&) { return TestAnswer::hungUp(); });
+    EXPECT_TRUE(openAndSettle(kDemoRoute));
+    EXPECT_EQ(popup<PXMMetaTraderOpenDemoFinishedAlert>(), nullptr);
+    broker().on("POST", kOpenPath, ownOpen);
+    retry();
+    advanceUntil([] { return popup<PXMMetaTraderOpenDemoFinishedAlert>() != nullptr; });
+    EXPECT_NE(popup<PXMMetaTraderOpenDemoFinishedAlert>(), nullptr);
+    EXPECT_EQ(broker().trading().user(Trading::kNoAccountUserId).accounts.size(), 1u) << "one demo account";
+}
+
 // Live access: yes only with a usable live account current; otherwise sign-in
 // or the live opening take over.
 TEST_F(AccountOpeningIntegrationTest, LiveAccessNeedsAUsableLiveAccount) {

@@ -132,6 +132,29 @@ TEST_F(DepositIntegrationTest, TheDepositRouteListsTheChannelsWithTheFirstSelect
                                       "Fee 0.65%", "Confirm"});
 }
 
+// With no channels to choose, Confirm is not offered: it would open nothing.
+// The list that comes once the broker answers brings it back.
+TEST_F(DepositIntegrationTest, AFailedChannelListOffersNoConfirm) {
+    const auto own = broker().handler("GET", "/pay/channel/list");
+    broker().on("GET", "/activity/deposit/info",
+                [](const TestBrokerRequest&) { return TestBroker::envelope(500, "busy"); });
+    broker().on("GET", "/pay/channel/list",
+                [](const TestBrokerRequest&) { return TestAnswer{.status = 503, .body = "Service Unavailable"}; });
+    EXPECT_TRUE(PXMRouter::openURLString(std::string(kDepositRoute)));
+    waitFor([] { return top<PXMChannelListVC>() && requestsTo("/pay/channel/list") > 0; });
+    advance(kTransitionMs);
+    const auto list = top<PXMChannelListVC>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->channels().empty());
+    EXPECT_FALSE(isShown("Confirm"));
+
+    broker().on("GET", "/pay/channel/list", own);
+    list->p_getChannelList();
+    waitFor([&list] { return !list->channels().empty(); });
+    advance(kTransitionMs);
+    expectScreenshot("channel-list-after-failure", {"Bank card", "Confirm"});
+}
+
 // The local-currency channel previews the fee and the naira total of a quick amount.
 TEST_F(DepositIntegrationTest, AQuickAmountShowsTheNairaPreview) {
     const auto screen = openAmountScreen(TestBrokerDeposit::kWebPayChannel - 1);

@@ -31,6 +31,7 @@ namespace {
 constexpr int64_t kDropPopupsMs = 1000;
 constexpr int64_t kSettingsTransitionMs = 1000;
 constexpr const char* kAccountLeveragePath = "/trade/account/leverage";
+constexpr const char* kLeverageListPath = "/trade/account/leverageList";
 constexpr const char* kAccountPositionsPath = "/trade/query/holdPositionRealtime/list";
 
 // The sample user's live trading account, whose leverage is 1:100 and which
@@ -105,6 +106,34 @@ TEST_F(TradingAccountSettingsIntegrationTest, TheListTicksThePresentLeverage) {
     for (const char* shown : {"1: 50", "1: 100", "1: 200", "1: 500"}) EXPECT_TRUE(showsWhole(shown)) << shown;
     EXPECT_TRUE(showsWhole("Leverage"));
     EXPECT_TRUE(showsWhole("Save"));
+}
+
+// Choices that do not come are said with Retry, and Save, with nothing to
+// send, is not offered; Retry with the broker answering brings both.
+TEST_F(TradingAccountSettingsIntegrationTest, AFailedListSaysSoAndRetryBringsTheChoices) {
+    const auto own = broker().handler("GET", kLeverageListPath);
+    for (const TestAnswer& failed : {TestAnswer{.status = 503, .body = "Service Unavailable"}, TestAnswer::hungUp(),
+                                     TestBroker::envelope(1500, "Server busy")}) {
+        SCOPED_TRACE(failed.status);
+        broker().on("GET", kLeverageListPath, [failed](const TestBrokerRequest&) { return failed; });
+        meTab();
+        settle();
+        ASSERT_TRUE(PXMRouter::openURLString(std::string("vexlin://qzr/app/mt5/leverage")));
+        advanceUntil([] { return isShown(BundleEx::localized("Load_Btn_Retry")); });
+        const auto page = top<PXMMetaTrader5LeverageVC>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->leverages().empty());
+        EXPECT_FALSE(isShown("Save")) << "Save has nothing to send";
+
+        broker().on("GET", kLeverageListPath, own);
+        tapShown(BundleEx::localized("Load_Btn_Retry"));
+        waitFor([&page] { return page->leverages().size() == 4; });
+        settle();
+        EXPECT_FALSE(isShown(BundleEx::localized("Load_Btn_Retry")));
+        for (const char* shown : {"1: 50", "1: 100", "1: 200", "1: 500", "Save"}) EXPECT_TRUE(showsWhole(shown)) << shown;
+        page->navigationController()->popViewController(false);
+        settle();
+    }
 }
 
 // Lowering while positions are open asks nothing of the server but the

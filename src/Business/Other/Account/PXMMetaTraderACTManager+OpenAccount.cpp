@@ -51,6 +51,17 @@ void showMessage(const std::shared_ptr<ui::ViewController>& controller, const st
     }
 }
 
+// A request the person's tap depended on failed: they are told, and Retry
+// asks again, rather than being left with a screen that did nothing.
+void showFailedWithRetry(const std::optional<std::string>& message, std::function<void()> retry) {
+    const std::string text = message && !message->empty() ? *message : BundleEx::localized("Net_Error");
+    PXMAlertVW::viewWithTitle(std::nullopt, text,
+                              {PXMAlertAction::actionWithTitle(BundleEx::localized("Btn_Cancel"), kSecondaryAction),
+                               PXMAlertAction::actionWithTitle(BundleEx::localized("Load_Btn_Retry"), kPrimaryAction,
+                                                               std::move(retry))})
+        ->showAlertViewStyleOnParentController(CommonKit::currentViewController());
+}
+
 // The stack a screen stands for: itself when it is one, else the one it is in.
 std::shared_ptr<ui::NavigationController> openingStackOf(const std::shared_ptr<ui::ViewController>& controller) {
     if (const auto stack = std::dynamic_pointer_cast<ui::NavigationController>(controller)) return stack;
@@ -130,8 +141,19 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenDemoAccountOnController(
         const auto target = weakController.lock();
         // The user changed while the account was being opened: nothing to tell.
         if (!endOpening(ticket, target)) return;
-        if (!result.isSuccess()) {
+        if (!result.isSuccess() && result.responseCode() != PXMResponseResult::kCodeLocalFailure) {
             showMessage(target, result.responseMessage());
+            return;
+        }
+        if (!result.isSuccess()) {
+            // No answer came, or the server failed: it may have opened the
+            // account after all, so the list is reloaded before the rules
+            // decide again.
+            showFailedWithRetry(result.responseMessage(), [this, weakController] {
+                service().getMTAccountList([this, weakController](bool, const std::optional<std::string>&) {
+                    doOpenDemoAccountOnController(weakController.lock());
+                });
+            });
             return;
         }
         showDemoOpened();
@@ -188,11 +210,18 @@ void PXMMetaTraderACTManagerOpenAccount::kycOnController(const std::shared_ptr<u
     }
     const auto ticket = beginOpening(controller);
     if (!ticket) return;
-    // A failed reload acts on the last known status.
     const std::weak_ptr<ui::ViewController> weakController = controller;
-    service().getKycStatusOnCompletionBlock([this, ticket = *ticket, weakController](bool, const std::optional<std::string>&) {
+    service().getKycStatusOnCompletionBlock([this, ticket = *ticket, weakController](
+                                                bool success, const std::optional<std::string>& message) {
         const auto target = weakController.lock();
         if (!endOpening(ticket, target)) return;
+        // Documents in review stay in review, so the sheet is right even on
+        // a failed reload; any other status may have moved on: the person is
+        // told the check failed and may run it again.
+        if (!success && service().openInfoStatus() != PXMMetaTraderACTManager::kOpenInfoPendingReview) {
+            showFailedWithRetry(message, [this, weakController] { kycOnController(weakController.lock()); });
+            return;
+        }
         switch (service().openInfoStatus()) {
             case PXMMetaTraderACTManager::kOpenInfoPendingReview: showOpenLiveReviewSheet(); break;
             // Nothing is left to verify, and the user is told so.

@@ -37,7 +37,8 @@ public:
 
     // Opens a demo account when the user has none, or has an expired one that
     // may be reset, and may have demo accounts at all; signed out, opens
-    // sign-in. On success the demo-opened alert congratulates.
+    // sign-in. On success the demo-opened alert congratulates; a failure
+    // says so, with Retry.
     void doOpenDemoAccountOnController(const std::shared_ptr<ui::ViewController>& controller);
     // Whether the signed-in user has accepted the opening agreements: on
     // this device (the per-user flag), or on any other, which a live account
@@ -51,7 +52,8 @@ public:
     void doOpenLiveAccoutOnController(const std::shared_ptr<ui::ViewController>& controller);
     // Identity verification: reloads the status, then shows the under-review
     // sheet (pending), the identity form (none or rejected) or says that
-    // the identity is verified (approved). Signed out, opens sign-in.
+    // the identity is verified (approved). A failed reload says so, with
+    // Retry. Signed out, opens sign-in.
     void kycOnController(const std::shared_ptr<ui::ViewController>& controller);
     // True when a usable live account is current. Otherwise opens sign-in
     // (signed out) or the live-account opening, and answers false.

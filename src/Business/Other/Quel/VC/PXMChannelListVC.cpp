@@ -69,6 +69,8 @@ void PXMChannelListVC::viewDidLoad() {
                               self.p_onNextButtonAction();
                           }),
                           ui::ControlEvents::touchUpInside);
+    // Confirm shows once there is a channel to confirm: a failed list leaves it nothing to open.
+    nexButton_->setHidden(true);
     serviceButton_ = std::make_shared<ui::Button>();
     serviceButton_->setTitle(BundleEx::localized("Payment_Problem"), ui::ControlState::normal);
     serviceButton_->setTitleColor(theme.titleColor, ui::ControlState::normal);
@@ -129,6 +131,7 @@ void PXMChannelListVC::p_dataSourceChanged() {
     for (std::size_t row = 0; row < list.size(); ++row) {
         if (list[row].channelId == defaultChannelId_) selectIndex_ = static_cast<int64_t>(row);
     }
+    nexButton_->setHidden(list.empty());
 }
 
 void PXMChannelListVC::setSelectIndex(int64_t selectIndex) {

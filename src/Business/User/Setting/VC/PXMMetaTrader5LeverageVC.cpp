@@ -2,6 +2,7 @@
 
 #include "Business/Base/PXMAlertAction.h"
 #include "Business/Base/PXMAlertVW.h"
+#include "Business/Base/UIView+OCPageLoad.h"
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Trade/Network/PXMMetaTraderQueryNetwork.h"
@@ -51,6 +52,8 @@ void PXMMetaTrader5LeverageVC::viewDidLoad() {
                                                    self.p_saveAction();
                                                }));
     saveButton_->titleLabel()->setFont(ui::Font::system(kLeverageSaveFontSize, ui::FontWeight::medium));
+    // Save shows once there are choices to save: without them it would have nothing to send.
+    saveButton_->setHidden(leverages_.empty());
     tableView()->setRowHeight(kRowHeight);
     registeReuseCellWithClass<PXMLeverageAdjustTVCL>(*tableView());
     if (!listGiven_) p_requestLeverage();
@@ -66,6 +69,7 @@ void PXMMetaTrader5LeverageVC::setLeverages(Leverages leverages) {
         leverages.front()->current = true;
     }
     leverages_ = std::move(leverages);
+    if (saveButton_) saveButton_->setHidden(leverages_.empty());
     if (tableView()) tableView()->reloadData();
 }
 
@@ -73,13 +77,25 @@ void PXMMetaTrader5LeverageVC::p_requestLeverage() {
     PXMUserNetwork::requestLeverageList(
         true, PXMResponseResult::modelClass<PXMLeverageDTO>(),
         core::weakCallback(this, [](PXMMetaTrader5LeverageVC& self, const PXMResponseResult& result) {
-            if (!result.isSuccess() || !result.hasData()) return;
+            dismissPageLoadView(*self.tableView());
+            if (!result.isSuccess() || !result.hasData()) {
+                self.showLoadFailed(result);
+                return;
+            }
             Leverages choices;
             for (const auto& record : result.records<PXMLeverageDTO>()) {
                 choices.push_back(std::make_shared<PXMLeverageDTO>(*record));
             }
             self.setLeverages(std::move(choices));
         }));
+}
+
+void PXMMetaTrader5LeverageVC::showLoadFailed(const PXMResponseResult& result) {
+    // The choices did not come: the page says so and asks again on Retry.
+    auto retry = core::weakCallback(this, [](PXMMetaTrader5LeverageVC& self) { self.p_requestLeverage(); });
+    showPageLoad(*tableView(), result.responseCode() == PXMResponseResult::kCodeLocalFailure
+                                   ? PXMPageLoadConfig::netErrorConfig(std::move(retry))
+                                   : PXMPageLoadConfig::failedConfig(std::move(retry)));
 }
 
 std::optional<std::string> PXMMetaTrader5LeverageVC::selectedProportion() const {

@@ -64,6 +64,7 @@ public:
 
 private:
     void p_requestLeverage();
+    void showLoadFailed(const PXMResponseResult& result);
     void checkPositionsThenSend(std::string proportion);
     void sendLeverage(std::string proportion);
     void onSendAnswer(const PXMResponseResult& result);
