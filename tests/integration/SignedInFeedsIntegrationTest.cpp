@@ -244,8 +244,8 @@ TEST_F(SignedInFeedsIntegrationTest, AFilledOrderAMarginCallAndAStopOutShowTheir
 
     check(toldAfter("1.08000", "1.07988", 1),
           {{PXMToastStyleSuccess, "Pending order filled", "EURUSD BUY 0.2 at 1.0800"}});
-    // Equity 215.14 against 344.468 of margin.
-    check(toldAfter("1.06012", "1.06000", 1), {{PXMToastStyleMarginCall, "Margin call", "Your margin level is 62.46%"}});
+    // Equity 216.14 against the margin held: below the call's line, above the stop-out's.
+    check(toldAfter("1.06182", "1.06170", 1), {{PXMToastStyleMarginCall, "Margin call", "Your margin level is 62.75%"}});
     PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);
     check(toldAfter("1.05012", "1.05000", 3), {{PXMToastStyleStopOut, "Stop out", "EURUSD BUY 0.2 closed at 1.05000"},
                                                {PXMToastStyleStopOut, "Stop out", "EURUSD BUY 0.1 closed at 1.05000"},
