@@ -242,8 +242,16 @@ TEST_F(SignedInFeedsIntegrationTest, AFilledOrderAMarginCallAndAStopOutShowTheir
         }
     };
 
+    const auto held = [] {
+        const auto& positions = PXMMetaTraderACTManager::shardManager().positionArray();
+        return positions ? positions->size() : 0u;
+    };
+    waitFor([&] { return held() > 0; });
+    const std::size_t heldBefore = held();
     check(toldAfter("1.08000", "1.07988", 1),
           {{PXMToastStyleSuccess, "Pending order filled", "EURUSD BUY 0.2 at 1.0800"}});
+    // The positions the banner leads to hold the filled order at once.
+    waitFor([&] { return held() == heldBefore + 1; });
     // Equity 216.14 against the margin held: below the call's line, above the stop-out's.
     check(toldAfter("1.06182", "1.06170", 1), {{PXMToastStyleMarginCall, "Margin call", "Your margin level is 62.75%"}});
     PXMClosePositionUnreadManager::sharedManager().setHaveUnread(false);

@@ -93,11 +93,11 @@ void PXMMarketClosePositionSocket::connectCompleted(PXMWebSocket& socket, const 
     subscribedTopic_.reset();
     if (error || !socket.connected()) return;
     subscribeAllClosePostionTopic();
-    if (connectedBefore_) refetchAfterReconnect();
+    if (connectedBefore_) refetchTradeState();
     connectedBefore_ = true;
 }
 
-void PXMMarketClosePositionSocket::refetchAfterReconnect() {
+void PXMMarketClosePositionSocket::refetchTradeState() {
     if (!signedInUserId()) return;
     PXMMetaTraderACTManager::shardManager().asyncPositionAndCapital();
     const auto trade = PXMMetaTraderVC::inTradeTab();
@@ -139,6 +139,10 @@ void PXMMarketClosePositionSocket::receivedEvent(const std::string& body) {
 
 void PXMMarketClosePositionSocket::p_handleLatestClosePostion(const PXMLatestClosePostionDTO& event) {
     PXMClosePositionUnreadManager::sharedManager().setHaveUnread(true);
+    // An order event is the broker's positions changing (an order filled, a
+    // level reached, a stop-out): the lists ask again rather than wait for
+    // the next refresh, so a filled order is on the positions it leads to.
+    refetchTradeState();
     // On the closed deals already: the list takes the new deal, and the
     // notice leads nowhere else.
     const auto shown = PXMHistoryVC::shownClosedDeals();

@@ -64,7 +64,9 @@ private:
     static std::shared_ptr<PXMMarketClosePositionSocket> create();
     void observeSession();
     void connectCompleted(PXMWebSocket& socket, const std::optional<net::StompError>& error);
-    void refetchAfterReconnect();
+    // Positions, capital and the pending orders asked again: after a
+    // reconnect, and at each order event.
+    void refetchTradeState();
     void receivedEvent(const std::string& body);
     void userInfoChanged();
     PXMCommonToastVW::TapBlock tapBlockForLink(const std::optional<std::string>& link);
