@@ -57,6 +57,16 @@ protected:
         window->layoutIfNeeded();
         return screen;
     }
+    // The screen list at the root of a navigation stack in a shown window.
+    std::shared_ptr<PXMNAVC> showOnStack(const std::shared_ptr<TestViewController>& screen) {
+        auto stack = std::make_shared<PXMNAVC>();
+        stack->setViewControllers({screen}, false);
+        window = std::make_shared<ui::Window>();
+        window->setRootViewController(stack);
+        window->makeKeyAndVisible();
+        window->layoutIfNeeded();
+        return stack;
+    }
     void TearDown() override {
         window.reset();
         ManualClockTest::TearDown();
@@ -103,12 +113,7 @@ TEST_F(DeveloperScreensTest, EveryRowOfTheScreenListOpensWhatItNames) {
         {"开仓成功弹窗", popupShown<PXMOpenPositionSuccessAT>},
     };
     auto screen = std::make_shared<TestViewController>();
-    auto stack = std::make_shared<PXMNAVC>();
-    stack->setViewControllers({screen}, false);
-    window = std::make_shared<ui::Window>();
-    window->setRootViewController(stack);
-    window->makeKeyAndVisible();
-    window->layoutIfNeeded();
+    auto stack = showOnStack(screen);
     ui::EventDriver driver(window->touchDispatcher());
     ASSERT_EQ(screen->rows().size(), std::size(cases));
     for (std::size_t row = 0; row < std::size(cases); ++row) {
@@ -137,12 +142,7 @@ TEST_F(DeveloperScreensTest, EveryRowOfTheScreenListOpensWhatItNames) {
 TEST_F(DeveloperScreensTest, ALinkSentOverADialogOpensItsScreen) {
     PXMDeveloperScreenEntries::registerRoutes();
     auto screen = std::make_shared<TestViewController>();
-    auto stack = std::make_shared<PXMNAVC>();
-    stack->setViewControllers({screen}, false);
-    window = std::make_shared<ui::Window>();
-    window->setRootViewController(stack);
-    window->makeKeyAndVisible();
-    window->layoutIfNeeded();
+    auto stack = showOnStack(screen);
     auto dialog = std::make_shared<ui::AlertController>("Turn on notifications", std::nullopt,
                                                         ui::AlertControllerStyle::alert);
     stack->presentViewController(dialog, false);
@@ -160,12 +160,7 @@ TEST_F(DeveloperScreensTest, ALinkSentOverADialogOpensItsScreen) {
 // pushed with the bottom bar hidden.
 TEST_F(DeveloperScreensTest, TheTestButtonOfTheScreenListOpensTheWebTestList) {
     auto screen = std::make_shared<TestViewController>();
-    auto stack = std::make_shared<PXMNAVC>();
-    stack->setViewControllers({screen}, false);
-    window = std::make_shared<ui::Window>();
-    window->setRootViewController(stack);
-    window->makeKeyAndVisible();
-    window->layoutIfNeeded();
+    auto stack = showOnStack(screen);
     const auto item = screen->navigationItem()->rightBarButtonItem();
     ASSERT_NE(item, nullptr);
     const auto button = std::dynamic_pointer_cast<ui::Button>(item->customView());

@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
@@ -43,27 +44,28 @@ year_month_day offsetDay(year_month_day today, std::string_view offset) {
 }
 
 std::string formatted(year_month_day day, std::string_view format) {
+    struct Field {
+        std::string_view token;
+        unsigned value;
+        int width;  // 0: as many digits as the value has
+    };
+    // Longer tokens first, so that "MM" is not read as two "M".
+    const Field fields[] = {{"yyyy", static_cast<unsigned>(static_cast<int>(day.year())), 4},
+                            {"MM", static_cast<unsigned>(day.month()), 2},
+                            {"M", static_cast<unsigned>(day.month()), 0},
+                            {"dd", static_cast<unsigned>(day.day()), 2},
+                            {"d", static_cast<unsigned>(day.day()), 0}};
     std::string text;
     for (std::size_t at = 0; at < format.size();) {
         const std::string_view rest = format.substr(at);
-        if (rest.starts_with("yyyy")) {
-            text += padded(static_cast<unsigned>(static_cast<int>(day.year())), 4);
-            at += 4;
-        } else if (rest.starts_with("MM")) {
-            text += padded(static_cast<unsigned>(day.month()), 2);
-            at += 2;
-        } else if (rest.starts_with("M")) {
-            text += std::to_string(static_cast<unsigned>(day.month()));
-            at += 1;
-        } else if (rest.starts_with("dd")) {
-            text += padded(static_cast<unsigned>(day.day()), 2);
-            at += 2;
-        } else if (rest.starts_with("d")) {
-            text += std::to_string(static_cast<unsigned>(day.day()));
-            at += 1;
-        } else {
+        const auto field = std::find_if(std::begin(fields), std::end(fields),
+                                        [&rest](const Field& each) { return rest.starts_with(each.token); });
+        if (field == std::end(fields)) {
             text += format[at++];
+            continue;
         }
+        text += padded(field->value, field->width);
+        at += field->token.size();
     }
     return text;
 }
