@@ -126,6 +126,8 @@ std::vector<std::string> sweptLinks() {
 constexpr int64_t kOpenMs = 2000;
 constexpr int64_t kLoadingMs = 1000;
 constexpr int64_t kLateMs = 6000;
+// How long a chain of late answers, each bringing the next request, may run.
+constexpr int64_t kLateChainMs = 4 * kLateMs;
 // After a tap, what it does has begun within this much of the clock.
 constexpr int64_t kTapMs = 600;
 constexpr int64_t kStepMs = 500;
@@ -543,12 +545,14 @@ protected:
             for (const auto& path : pathsAskedSince(failedFrom)) {
                 if (paths.contains(path)) ownPaths.insert(path);
             }
-            for (const auto& shown : shownOf(emptyStateTexts())) {
-                if (!emptyWhenLoaded.contains(shown)) fault(link, "the failed load shows \"" + shown + "\"");
-            }
-            // The failed page's controls, tapped once per user: a control's
-            // answer to a tap does not hang on how the load failed.
-            if (GetParam().failure == Failure::errorStatus) checkTaps(link, number);
+            // Nothing came back, so nothing can be said to be empty, even of
+            // a list that is empty when it loads.
+            for (const auto& shown : shownOf(emptyStateTexts())) fault(link, "the failed load shows \"" + shown + "\"");
+            // The failed page's controls are tapped once per user, after
+            // every screen is swept: a control's answer to a tap does not
+            // hang on how the load failed, and a tap may trade or close, which
+            // would change what the later screens have to show.
+            if (GetParam().failure == Failure::errorStatus) tapLater_.push_back({link, paths, number});
             swept = open(link, kOpenMs);
             checkWayBack(link, swept);
             open(link, kOpenMs);
@@ -557,18 +561,42 @@ protected:
         restorePaths();
     }
 
+    // A swept screen whose controls are tapped once the sweep is done.
+    struct TapLater {
+        std::string link;
+        std::set<std::pair<std::string, std::string>> paths;
+        std::size_t number = 0;
+    };
+    void sweepTaps(const TapLater& later) {
+        SCOPED_TRACE(later.link);
+        link_ = later.link;
+        failPaths(later.paths);
+        open(later.link, kOpenMs);
+        checkTaps(later.link, later.number);
+        restorePaths();
+    }
+
+    // A late answer may bring the next request, held as long again: the
+    // clock runs until nothing is asked any more, within a bound.
+    void letHeldAnswersCome() {
+        letTimePass(kLateMs);
+        for (int64_t waited = 0; waited < kLateChainMs && net::HttpTask::runningCount() > 0; waited += kStepMs) {
+            letTimePass(kStepMs);
+        }
+    }
+
     void sweepLate(const std::string& link, std::size_t number, const std::set<std::string>& emptyWhenLoaded) {
         const void* swept = open(link, kLoadingMs);
         picture(number, "late");
         for (const auto& shown : shownOf(emptyStateTexts())) {
-            if (!emptyWhenLoaded.contains(shown)) fault(link, "while its answers are late, \"" + shown + "\" shows");
+            fault(link, "while its answers are late, \"" + shown + "\" shows");
         }
         for (const auto& shown : shownOf(failedStateTexts())) {
             fault(link, "while its answers are late, \"" + shown + "\" shows");
         }
         checkWayBack(link, swept);
         open(link, kLoadingMs);
-        letTimePass(kLateMs);
+        letHeldAnswersCome();
         picture(number, "late-answered");
         for (const auto& shown : shownOf(failedStateTexts())) {
             fault(link, "once its late answers came, \"" + shown + "\" shows");
@@ -582,11 +610,13 @@ protected:
     std::set<std::pair<std::string, std::string>> background_;
     std::string link_;
     std::map<std::pair<std::string, std::string>, TestBroker::Handler> own_;
+    std::vector<TapLater> tapLater_;
 };
 
 TEST_P(ScreenSweepIntegrationTest, EveryScreenKeepsAWayBackAndSaysNothingTheBrokerDidNotSay) {
-    std::size_t number = 0;
-    for (const auto& link : sweptLinks()) sweep(link, ++number);
+    const auto links = sweptLinks();
+    for (std::size_t number = 1; number <= links.size(); ++number) sweep(links[number - 1], number);
+    for (const auto& later : tapLater_) sweepTaps(later);
 }
 
 INSTANTIATE_TEST_SUITE_P(
