@@ -104,6 +104,27 @@ TEST_F(PXMMarketDetailEmotionPriceVWTest, RatioBarDrawsTheSharesAsGiven) {
     }
 }
 
+// Shares that are not known draw no figure and no segment; the next shares
+// given draw as usual.
+TEST_F(PXMMarketDetailEmotionPriceVWTest, RatioBarWithoutSharesShowsNone) {
+    const auto bar = PXMBidAskChooseProgressVW::create();
+    show(bar, PXMBidAskChooseProgressVW::kHeight);
+    bar->updateWithBidRate(0.63f, 0.37f);
+    bar->showNoShares();
+    window->layoutIfNeeded();
+    EXPECT_EQ(bar->bidL()->text(), "-- Sell");
+    EXPECT_EQ(bar->askL()->text(), "-- Buy");
+    EXPECT_NEAR(bar->bidV()->frame().width(), 0, 1e-6);
+    EXPECT_NEAR(bar->askV()->frame().width(), 0, 1e-6);
+    EXPECT_TRUE(bar->centerImageView()->isHidden()) << "no junction between shares not known";
+
+    bar->updateWithBidRate(0.63f, 0.37f);
+    window->layoutIfNeeded();
+    EXPECT_EQ(bar->bidL()->text(), "63% Sell");
+    EXPECT_NEAR(bar->bidV()->frame().width(), 0.63 * kSegments, 1e-3);
+    EXPECT_FALSE(bar->centerImageView()->isHidden());
+}
+
 // At two places, a tie away from zero, as the day's change beside them.
 TEST_F(PXMMarketDetailEmotionPriceVWTest, PeriodChangeIsTheRatioTimesAHundred) {
     struct Case {

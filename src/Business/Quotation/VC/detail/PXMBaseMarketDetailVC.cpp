@@ -140,7 +140,7 @@ void PXMBaseMarketDetailVC::tellPriceRefusal() {
     if (!priceRefusal_) return;
     const std::string message = std::move(*priceRefusal_);
     priceRefusal_.reset();
-    if (isViewLoaded() && !showsSymbolRefusal()) showHUDMessage(*view(), message);
+    if (isViewLoaded() && !showsLoadFailure()) showHUDMessage(*view(), message);
 }
 
 void PXMBaseMarketDetailVC::getMTSymbolInfoOnCompletionBlock(Block completion) {
@@ -235,14 +235,14 @@ void PXMBaseMarketDetailVC::detailArrived(const PXMResponseResult& result, const
     if (symbolModel_->symbolCode != code) return;
     if (!result.isSuccess()) {
         // No answer at all says nothing of the symbol; a refusal does.
-        if (result.responseCode() != PXMResponseResult::kCodeLocalFailure) {
-            detailRefusal_ = result.responseMessage().value_or("");
-        }
+        detailUnanswered_ = result.responseCode() == PXMResponseResult::kCodeLocalFailure;
+        if (!detailUnanswered_) detailRefusal_ = result.responseMessage().value_or("");
         return;
     }
     const auto record = result.record<PXMSymbolDetailNewDTO>();
     if (!record) return;
     detailRefusal_.reset();
+    detailUnanswered_ = false;
     const auto held = symbolDetailNewModel_;
     symbolDetailNewModel_ = std::make_shared<PXMSymbolDetailNewDTO>(*record);
     symbolDetailNewModel_->symbolCode = code;
@@ -408,7 +408,7 @@ void PXMBaseMarketDetailVC::showKLineRetry(const PXMResponseResult& result, cons
 // symbol's detail and holdings are asked again with the chart's frame.
 void PXMBaseMarketDetailVC::reloadShownPage(const std::string& type) {
     getMTLatestPriceOnCompletionBlock(nullptr);
-    getMTSymbolInfoOnCompletionBlock(nullptr);
+    getMTSymbolInfoWithLoading(true, nullptr);
     updateKline(type, 0);
 }
 
@@ -459,6 +459,7 @@ void PXMBaseMarketDetailVC::resetSymbolCode(const std::string& code, const std::
     symbolDetailNewModel_.reset();
     holdingAndPendingModel_.reset();
     detailRefusal_.reset();
+    detailUnanswered_ = false;
     priceRefusal_.reset();
     // Nor is a bid of the new symbol merged into the previous one's history.
     clearCharts();

@@ -64,6 +64,9 @@ public:
     // The broker's words when it refused the shown symbol's detail (a symbol
     // it does not know); none while no such answer came for it.
     const std::optional<std::string>& detailRefusal() const { return detailRefusal_; }
+    // Whether the shown symbol's last detail request got no answer at all
+    // (the network, or the broker unreachable).
+    bool detailUnanswered() const { return detailUnanswered_; }
     const std::vector<PXMAPITimingRecord>& apiTimingRecords() const { return apiTimingRecords_; }
     // Run once at the next appearance, then forgotten.
     Block reAppearBlock;
@@ -73,8 +76,9 @@ public:
     void getMTSymbolInfoWithLoading(bool loading, Block completion);
     // The page of bars before cursor (milliseconds; 0: the newest page).
     void updateKline(const std::string& type, double timeCursor);
-    // The chart's Retry: everything the page shows from the broker, with the chart of that frame.
-    void reloadShownPage(const std::string& type);
+    // A Retry: everything the screen shows from the broker, with the chart
+    // of that frame, the loading state over a screen that holds no detail.
+    virtual void reloadShownPage(const std::string& type);
     void refreshMoreKlineData();
     virtual void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode);
     void resetSymbolCode(const std::string& code);
@@ -126,13 +130,16 @@ protected:
     virtual void onSymbolDetailChanged() {}
     virtual void onReceivedLatestQuotation(const PXMLatestMarketDTO& quote) { (void)quote; }
     virtual std::shared_ptr<PXMChartContentVW> createChartContentView() { return nullptr; }
-    // Whether the screen itself says that the broker refuses the symbol, so
-    // that the refused price's message is not told a second time.
-    virtual bool showsSymbolRefusal() const { return false; }
+    // Whether the screen itself says that its symbol could not be loaded
+    // (refused, or no answer), so that the refused price's message is not
+    // told a second time.
+    virtual bool showsLoadFailure() const { return false; }
     // Gives the symbol's pending orders whose current price is not known yet
     // (the holdings answer carries none) the price the page shows, the ask
     // of a buy and the bid of a sell; answers whether any took it.
     bool priceUnknownPendingOrders();
+    // The code of the time frame the chart shows; empty without a chart.
+    std::string selectedFrameCode() const;
 
 private:
     friend class PXMBaseMarketDetailVCTestAccess;
@@ -154,7 +161,6 @@ private:
     // selected frame, so that a live bid may be merged into it.
     bool chartHoldsShownHistory() const;
     void reloadNewestPageLater();
-    std::string selectedFrameCode() const;
     bool selectedFrameIsTick() const;
     void p_clearAPITimingRecords() { apiTimingRecords_.clear(); }
     void showMoreSheet();
@@ -180,6 +186,7 @@ private:
     std::string barsFrame_;
     std::string ticksSymbol_;
     std::optional<std::string> detailRefusal_;
+    bool detailUnanswered_ = false;
     // A refused price's message, held until the symbol's detail has come.
     std::optional<std::string> priceRefusal_;
     // Symbol-detail loads sent and not yet answered.

@@ -503,6 +503,14 @@ void PXMMarketDetailPagerVC::reset(const PXMSymbolDTO& symbol) {
 
 void PXMMarketDetailPagerVC::reload() { chart_->getMTSymbolInfoWithLoading(false, nullptr); }
 
+void PXMMarketDetailPagerVC::reloadSymbolLists() {
+    if (follow_) follow_->p_requestFirstPage();
+    if (analyze_) {
+        analyze_->setPageNo(1);
+        analyze_->request();
+    }
+}
+
 void PXMMarketDetailPagerVC::p_reload(const std::string& symbolCode) {
     const auto& detail = chart_->symbolDetailNewModel();
     if (detail && detail->symbolCode && *detail->symbolCode == symbolCode) reload();

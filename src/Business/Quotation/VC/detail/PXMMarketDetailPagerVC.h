@@ -80,6 +80,9 @@ public:
     void showSymbolActions(bool shown);
     // Reloads the detail and holdings without the loading state.
     void reload();
+    // Asks the copied orders and the analysis of the symbol again from their
+    // first page; a live room's page has neither.
+    void reloadSymbolLists();
     // Keeps or rebuilds the header for the current detail.
     void handleHeader();
     // Refreshes the day panel in place.

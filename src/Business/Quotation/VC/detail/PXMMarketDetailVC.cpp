@@ -152,6 +152,7 @@ void PXMMarketDetailVC::p_setupChartContentView() {
     }
     emotionPriceView_ = PXMMarketDetailEmotionPriceVW::create();
     tableView()->setTableFooterView(emotionPriceView_);
+    showSentiment();
 }
 
 void PXMMarketDetailVC::p_onHorizonAction() {
@@ -235,9 +236,27 @@ void PXMMarketDetailVC::stopPageLoading() {
         return;
     }
     dismissPageLoadView(*page->view());
+    // Without the detail the tab has no sentiment, changes or ranges to show:
+    // it says the network failed and offers to try again, under the header
+    // that keeps the symbol's live price.
+    if (showsLoadFailure()) {
+        showPageLoad(*view(), PXMPageLoadConfig::netErrorConfig(core::weakCallback(
+                                  this, [](PXMMarketDetailVC& self) { self.reloadShownPage(self.selectedFrameCode()); })));
+        return;
+    }
+    dismissPageLoadView(*view());
 }
 
 bool PXMMarketDetailVC::showsSymbolRefusal() const { return detailRefusal() && !symbolDetailNewModel(); }
+
+bool PXMMarketDetailVC::showsLoadFailure() const {
+    return !symbolDetailNewModel() && (detailRefusal() || detailUnanswered());
+}
+
+void PXMMarketDetailVC::reloadShownPage(const std::string& type) {
+    PXMBaseMarketDetailVC::reloadShownPage(type);
+    if (const auto page = weakSuperVC.lock()) page->reloadSymbolLists();
+}
 
 void PXMMarketDetailVC::onSymbolInfoChanged() {
     const auto page = weakSuperVC.lock();
@@ -261,15 +280,24 @@ void PXMMarketDetailVC::onSymbolInfoChanged() {
 
 void PXMMarketDetailVC::onSymbolDetailChanged() {
     if (const auto page = weakSuperVC.lock()) page->handleHeader();
+    showSentiment();
     const auto* day = symbolDetailModel();
-    if (emotionPriceView_) {
-        // Sellers on the left, buyers on the right.
-        emotionPriceView_->emotionView()->progressView()->updateWithBidRate(shareOf(day ? day->sell : std::nullopt),
-                                                                            shareOf(day ? day->buy : std::nullopt));
-    }
     if (!chartContentView()) return;
     chartContentView()->setPreClosePrice(day ? day->c : std::nullopt);
     if (const auto& minute = chartContentView()->minuteChart()) minute->drawChart();
+}
+
+void PXMMarketDetailVC::showSentiment() {
+    if (!emotionPriceView_) return;
+    const auto& bar = emotionPriceView_->emotionView()->progressView();
+    const auto* day = symbolDetailModel();
+    // A detail that has not come, or could not be read, gave no shares.
+    if (!day) {
+        bar->showNoShares();
+        return;
+    }
+    // Sellers on the left, buyers on the right.
+    bar->updateWithBidRate(shareOf(day->sell), shareOf(day->buy));
 }
 
 void PXMMarketDetailVC::onSymbolAskBidDidChanged() {

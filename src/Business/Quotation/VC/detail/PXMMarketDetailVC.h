@@ -40,6 +40,8 @@ public:
 
     void resetSymbolCode(const std::string& code, const std::string& desc, const std::string& lineTypeCode) override;
     using PXMBaseMarketDetailVC::resetSymbolCode;
+    // Also the page's copied orders and analysis of the symbol, from their first page.
+    void reloadShownPage(const std::string& type) override;
 
     // Asks for the user's invitation link, then brings the page to its top
     // and chart tab and, once that has been drawn, composes the share card.
@@ -66,9 +68,13 @@ protected:
     void onSymbolDetailChanged() override;
     void onSymbolInfoChanged() override;
     void onSymbolAskBidDidChanged() override;
-    bool showsSymbolRefusal() const override;
+    bool showsLoadFailure() const override;
 
 private:
+    // A symbol the broker does not know: no detail, and the broker said why.
+    bool showsSymbolRefusal() const;
+    // The sellers' and buyers' shares of the detail; none without one.
+    void showSentiment();
     void p_setupViews();
     void p_setupChartContentView();
     // Opens the chart full screen in landscape; on closing it brings this

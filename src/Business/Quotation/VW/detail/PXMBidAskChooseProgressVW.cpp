@@ -27,11 +27,13 @@ constexpr ui::Size kBarSeparatorSize{19, 8};
 // A share the server could not give as a number draws as none.
 float drawableRate(float rate) { return std::isfinite(rate) ? rate : 0.0f; }
 
+std::string sideText(const std::string& share, const char* sideKey) { return share + " " + BundleEx::localized(sideKey); }
+
 // "63% Sell": the share as a whole percentage, rounded as printf rounds.
 std::string shareText(float rate, const char* sideKey) {
     char percent[32];
     std::snprintf(percent, sizeof percent, "%.0f%%", static_cast<double>(rate) * 100);
-    return std::string(percent) + " " + BundleEx::localized(sideKey);
+    return sideText(percent, sideKey);
 }
 
 std::shared_ptr<ui::View> barPiece(const ui::Color& color) {
@@ -127,14 +129,28 @@ void PXMBidAskChooseProgressVW::updateWithBidRate(float bidRate, float askRate) 
     askRate_ = askRate;
     bidL_->setText(shareText(bidRate, "Deal_Sell"));
     askL_->setText(shareText(askRate, "Deal_Buy"));
+    centerImageView_->setHidden(false);
+    drawSegments();
+}
+
+void PXMBidAskChooseProgressVW::showNoShares() {
+    bidRate_ = 0;
+    askRate_ = 0;
+    bidL_->setText(sideText(kNoShare, "Deal_Sell"));
+    askL_->setText(sideText(kNoShare, "Deal_Buy"));
+    centerImageView_->setHidden(true);
+    drawSegments();
+}
+
+void PXMBidAskChooseProgressVW::drawSegments() {
     const double length = segmentsLength();
     // A negative share from the server draws as an empty segment, never as
     // one pointing the wrong way.
     gpt_adjustMasonries(*bidV_, [&](ui::ConstraintMaker& make) {
-        make.width().equalTo(std::max(0.0, static_cast<double>(bidRate) * length));
+        make.width().equalTo(std::max(0.0, static_cast<double>(bidRate_) * length));
     });
     gpt_adjustMasonries(*askV_, [&](ui::ConstraintMaker& make) {
-        make.width().equalTo(std::max(0.0, static_cast<double>(askRate) * length));
+        make.width().equalTo(std::max(0.0, static_cast<double>(askRate_) * length));
     });
     layoutIfNeeded();
 }

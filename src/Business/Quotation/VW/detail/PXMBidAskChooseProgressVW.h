@@ -14,7 +14,8 @@ class Label;
 // the rise colour, each with its whole percentage and the word for its side
 // above. The shares are drawn as given (not brought to a sum of one), so a
 // bar whose shares add up to less than one shows a gap between them; a new
-// bar, and one told that both shares are zero, shows 50 % / 50 %. As wide as
+// bar, and one told that both shares are zero, shows 50 % / 50 %; one told
+// that no shares are known shows "--" on each side. As wide as
 // the screen's shorter side in any orientation.
 class PXMBidAskChooseProgressVW : public ui::View {
     struct Key {};
@@ -29,6 +30,10 @@ public:
 
     // Shares as fractions (0.63 is 63 %): bid the sellers', ask the buyers'.
     void updateWithBidRate(float bidRate, float askRate);
+    // No shares known: "--" over each side, both segments empty and no
+    // junction mark, until the next update.
+    void showNoShares();
+    static constexpr const char* kNoShare = "--";
     float bidRate() const { return bidRate_; }
     float askRate() const { return askRate_; }
     // The length the two segments share: the width less two margins and two caps.
@@ -42,6 +47,8 @@ public:
 
 private:
     void p_setupViews();
+    // The two segments at the shares held.
+    void drawSegments();
 
     float bidRate_ = 0;
     float askRate_ = 0;
