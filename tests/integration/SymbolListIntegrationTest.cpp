@@ -391,6 +391,31 @@ TEST_F(SymbolListIntegrationTest, AGridCardTapOpensItsSymbolsQuoteDetail) {
     EXPECT_EQ(detail->chart()->symbolModel()->symbolCode, scriptedCode(1));
 }
 
+TEST_F(SymbolListIntegrationTest, ATapOnEitherPriceOfARowOpensItsSymbolsQuoteDetail) {
+    PXMMarketPreferencesManager::shared().listStyle = PXMMarketPreferencesManager::kListStyleColumns;
+    scriptPages();
+    pageCount = 4;
+    for (const bool bid : {true, false}) {
+        SCOPED_TRACE(bid ? "bid" : "ask");
+        list = std::make_shared<PXMSymbolListVC>(kScripted);
+        const auto navigation = std::make_shared<PXMNAVC>();
+        navigation->setViewControllers({list}, false);
+        window->setRootViewController(navigation);
+        window->layoutIfNeeded();
+        waitForRequests(kPagePath, 1);
+        const auto row = std::dynamic_pointer_cast<PXMSymbolListTVCL>(list->tableView()->cellForRowAtIndexPath({0, 2}));
+        ASSERT_NE(row, nullptr);
+        ui::EventDriver driver(window->touchDispatcher());
+        ASSERT_TRUE(driver.tap(bid ? *row->bidLabel() : *row->askLabel()));
+        settle();
+        advance(500);
+        window->layoutIfNeeded();
+        const auto detail = std::dynamic_pointer_cast<PXMMarketDetailPagerVC>(navigation->topViewController());
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->chart()->symbolModel()->symbolCode, scriptedCode(2));
+    }
+}
+
 // The list fed by the broker's pages and prices and by its STOMP feed.
 class SymbolListFeedIntegrationTest : public SymbolListIntegrationTest {
 protected:

@@ -70,6 +70,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -576,6 +577,40 @@ TEST_F(TradeTabIntegrationTest, PlaceholderRowsShowUntilThePositionsArrive) {
     waitFor([&] { return list->dataSourceArray().size() == liveBook().positions.size(); });
     const auto after = ui::SkeletonView::skeletonOf(*list->tableView());
     EXPECT_TRUE(!after || after->isHidden()) << "the rows replace the placeholders";
+}
+
+// The positions list's Retry after failed loads asks again all the trade tab
+// asks when it opens (the accounts, whose answer brings the capital, the
+// opening information, the identity status and the positions), and the
+// page then shows the positions.
+TEST_F(TradeTabIntegrationTest, RetryOfFailedPositionsReloadsTheWholeTradePage) {
+    constexpr const char* kListPath = "/trade/query/holdPositionRealtime/list";
+    const auto own = broker().handler("GET", kListPath);
+    ASSERT_TRUE(own);
+    broker().on("GET", kListPath, [](const TestBrokerRequest&) { return TestAnswer::text(503, "Service Unavailable"); });
+    signIn(TestBrokerUsers::kSampleUserId);
+    root()->selectWithTabItemTag(PXMRTVC::kTagTrade);
+    const auto navigation = root()->navigationControllerWithTag(PXMRTVC::kTagTrade);
+    const auto trade = std::dynamic_pointer_cast<PXMMetaTraderVC>(navigation->viewControllers().front());
+    ASSERT_TRUE(trade);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    const auto list = trade->positionPage()->positionListView();
+    waitFor([&] {
+        const auto state = pageLoadView(*list);
+        return state && state->retryButton() && !state->retryButton()->isHidden();
+    });
+
+    broker().on("GET", kListPath, own);
+    std::map<std::string, int> before;
+    const char* again[] = {"/trade/account/list", "/trade/account/open/info", "/user/info/identity/status",
+                           "/trade/account/capital", kListPath};
+    for (const char* path : again) before[path] = requestsTo(path);
+    ui::EventDriver(CommonKit::keyWindow()->touchDispatcher()).tap(*pageLoadView(*list)->retryButton());
+    waitFor([&] { return list->dataSourceArray().size() == liveBook().positions.size(); });
+    for (const char* path : again) EXPECT_GT(requestsTo(path), before[path]) << path << " is not asked again";
+    advance(kTradeAnimationsMs);
+    CommonKit::keyWindow()->layoutIfNeeded();
+    EXPECT_FALSE(pageLoadView(*list) && pageLoadView(*list)->superview()) << "no failed state over the positions";
 }
 
 // The trade pages follow the account: no usable account shows the

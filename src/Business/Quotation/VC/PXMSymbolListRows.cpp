@@ -8,6 +8,7 @@
 #include "Business/Quotation/VW/symbol/PXMSymbolListTVCL.h"
 #include "Extension/UITableView+PXMRegister.h"
 #include "Info/PXMThemeManager.h"
+#include "Util/Router/PXMQuotationDetailHandler.h"
 #include "ui/kit/SkeletonView.h"
 #include "ui/table/TableView.h"
 
@@ -55,6 +56,11 @@ std::shared_ptr<ui::TableViewCell> PXMSymbolListRows::dequeueRow(ui::TableView& 
 void PXMSymbolListRows::bindSymbol(ui::TableViewCell& cell, const Symbol& symbol) {
     if (auto* columns = dynamic_cast<PXMSymbolListTVCL*>(&cell)) {
         columns->setSymbolModel(symbol);
+        // A tap on a price opens the symbol's quote detail, where either side
+        // can be traded: the side tapped is not carried over.
+        columns->onSideTapBlock = [symbol](int64_t) {
+            PXMQuotationDetailHandler::pushQuotationDetailWithSourceSymbol(symbol);
+        };
     } else if (auto* change = dynamic_cast<PXMSymbolListStyleChangeCL*>(&cell)) {
         change->setSymbolModel(symbol);
     } else if (auto* line = dynamic_cast<PXMSymbolListStyleLineCL*>(&cell)) {

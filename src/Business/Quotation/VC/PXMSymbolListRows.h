@@ -28,7 +28,8 @@ public:
     static double rowHeightForStyle(int64_t style);
     static std::shared_ptr<ui::TableViewCell> dequeueRow(ui::TableView& table, int64_t style,
                                                          const ui::IndexPath& indexPath);
-    // A one-symbol row takes its record; other cells are left alone.
+    // A one-symbol row takes its record; other cells are left alone. A tap on
+    // the price of a custom-columns row opens the record's quote detail.
     static void bindSymbol(ui::TableViewCell& cell, const Symbol& symbol);
     // A grid row takes its up to three records; other cells are left alone.
     static void bindGrid(ui::TableViewCell& cell, const std::vector<Symbol>& symbols);

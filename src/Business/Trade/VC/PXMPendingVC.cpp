@@ -69,8 +69,12 @@ void PXMPendingVC::loadListData() {
             if (accountId != self.shownAccountId_) return;
             std::shared_ptr<PXMPageLoadConfig> failed;
             if (self.dataSourceArray().empty()) {
-                failed = PXMPageLoadConfig::netErrorConfig(
-                    core::weakCallback(&self, [](PXMPendingVC& page) { page.loadListData(); }));
+                // Retry asks again what opening the trade tab asks, the
+                // accounts with their capital, and then the list.
+                failed = PXMPageLoadConfig::netErrorConfig(core::weakCallback(&self, [](PXMPendingVC& page) {
+                    PXMMetaTraderACTManager::shardManager().syncOpenInfoAndAccountList();
+                    page.loadListData();
+                }));
             }
             self.processNetworkResponse(result, nullptr, self.noPendingConfig(), failed);
             if (result.isSuccess()) {

@@ -68,8 +68,13 @@ void PXMTradeHistoryListVC::loadListData() {
                  dismissPageLoadView(*self.tableView());
                  std::shared_ptr<PXMPageLoadConfig> failed;
                  if (self.dataSourceArray().empty()) {
+                     // Retry asks again what opening the trade tab asks, the
+                     // accounts with their capital, and then the list.
                      failed = PXMPageLoadConfig::netErrorConfig(
-                         core::weakCallback(&self, [](PXMTradeHistoryListVC& list) { list.loadListData(); }));
+                         core::weakCallback(&self, [](PXMTradeHistoryListVC& list) {
+                             PXMMetaTraderACTManager::shardManager().syncOpenInfoAndAccountList();
+                             list.loadListData();
+                         }));
                  }
                  self.processNetworkResponse(result, nullptr, self.emptyState(), failed);
                  if (result.isSuccess()) {

@@ -272,3 +272,18 @@ TEST_F(IntroducerTest, TheRegisterSuccessAlertOffersTheOpenLiveCardOnly) {
 }
 
 }  // namespace
+
+// The card's clear margin lets taps through to what shows under it; the
+// drawn card takes them.
+TEST_F(IntroducerTest, OnlyTheDrawnCardTakesTouches) {
+    const auto under = std::make_shared<ui::View>(ui::Rect{0, 0, 375, 812});
+    const auto banner = PXMCommonIntroducerVW::create();
+    banner->setFrame(ui::Rect{15, 600, 345, PXMCommonIntroducerVW::kHeight});
+    banner->setHidden(false);
+    under->addSubview(banner);
+    banner->layoutIfNeeded();
+    EXPECT_EQ(under->hitTest(ui::Point{100, 602}), under) << "the margin above the card";
+    const auto onCard = under->hitTest(ui::Point{100, 600 + PXMCommonIntroducerVW::kHeight / 2});
+    ASSERT_TRUE(onCard);
+    EXPECT_TRUE(onCard == banner || onCard->isDescendantOf(banner.get()));
+}

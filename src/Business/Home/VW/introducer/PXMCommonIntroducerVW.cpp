@@ -138,3 +138,5 @@ void PXMCommonIntroducerVW::layoutSubviews() {
     contentLabel_->setFrame(ui::Rect{kLeft, contentTop, text, std::max(0.0, inner.size.height - contentTop - kTop)});
     closeButton_->setFrame(ui::Rect{width - kCloseSize, 0, kCloseSize, kCloseSize});
 }
+
+bool PXMCommonIntroducerVW::pointInside(ui::Point point) const { return container_->frame().contains(point); }

@@ -43,6 +43,9 @@ public:
     const std::shared_ptr<ui::Button>& closeButton() const { return closeButton_; }
 
     void layoutSubviews() override;
+    // Only the drawn card takes touches: the clear margin around it leaves
+    // taps to the rows that show through it.
+    bool pointInside(ui::Point point) const override;
 
 private:
     // The width of the title and the text, left of the action button.

@@ -158,7 +158,10 @@ void PXMPositionListView::onDataSourceCountChanged() {
     if (!dataSourceArray_.empty()) return;
     if (PXMMetaTraderACTManager::shardManager().positionsLoadFailed()) {
         // A load that failed says nothing of the account having no positions.
+        // Retry asks again what opening the list asks: the accounts, whose
+        // answer brings the capital, and the positions.
         showPageLoad(*this, PXMPageLoadConfig::netErrorConfig(core::weakCallback(this, [](PXMPositionListView& self) {
+                         PXMMetaTraderACTManager::shardManager().syncOpenInfoAndAccountList();
                          self.loadListData();
                      })));
         return;
