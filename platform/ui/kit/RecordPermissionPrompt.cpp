@@ -47,7 +47,7 @@ void RecordPermissionPrompt::show(Answer answer) {
     const auto top = window ? window->topViewController() : nullptr;
     if (!top) return;
     auto prompt = std::make_shared<ui::AlertController>(title(), std::nullopt, ui::AlertControllerStyle::alert);
-    prompt->addAction(std::make_shared<ui::AlertAction>(kRefuse, ui::AlertActionStyle::cancel,
+    prompt->addAction(std::make_shared<ui::AlertAction>(kRefuse, ui::AlertActionStyle::defaultStyle,
                                                         [answer](ui::AlertAction&) { answer(false); }));
     prompt->addAction(std::make_shared<ui::AlertAction>(kAllow, ui::AlertActionStyle::defaultStyle,
                                                         [answer](ui::AlertAction&) { answer(true); }));
