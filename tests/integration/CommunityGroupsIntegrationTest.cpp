@@ -7,10 +7,13 @@
 #include "Info/BundleEx.h"
 #include "Util/Router/PXMRouter.h"
 #include "support/TestBrokerCommunity.h"
+#include "host/ApplicationSurface.h"
+#include "host/flow/FlowScreen.h"
 #include "net/HttpTask.h"
 #include "ui/event/EventDriver.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/kit/SkeletonView.h"
 #include "ui/table/TableView.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +188,35 @@ TEST_F(CommunityGroupsIntegrationTest, AFailedOrEmptyListKeepsTheWayBackAndRetry
         EXPECT_EQ(top<ui::ViewController>(), before);
         advance(1'000);
     }
+}
+
+TEST_F(CommunityGroupsIntegrationTest, WhileTheListIsLateTheHeadAndItsWayBackStayInSight) {
+    constexpr int64_t kLateMs = 6'000;
+    const auto sample = broker().handler("GET", "/association/list");
+    ASSERT_TRUE(sample);
+    broker().on("GET", "/association/list", [sample](const TestBrokerRequest& request) {
+        TestAnswer answer = sample(request);
+        answer.delayMs = kLateMs;
+        return answer;
+    });
+    const auto before = top<ui::ViewController>();
+    PXMRouter::openURLString(std::string(kGroupsLink));
+    advanceUntil([] { return top<PXMGroupViewController>() != nullptr; });
+    advance(1'000);
+    const auto page = top<PXMGroupViewController>();
+    ASSERT_NE(page, nullptr);
+    ui::Application::shared().keyWindow()->layoutIfNeeded();
+    ASSERT_NE(ui::SkeletonView::skeletonOf(*page->tableView()), nullptr) << "the rows are still loading";
+    EXPECT_TRUE(showsWhole(BundleEx::localized("Group_Join_Title"))) << ::testing::PrintToString(shownTexts());
+    host::ApplicationSurface surface;
+    EXPECT_TRUE(host::FlowScreen::of(surface).backButton()) << "a person sees the back button";
+    // A tap where the back button shows reaches it, the loading rows over nothing of the head.
+    const auto back = page->header()->backButton();
+    const ui::Point middle = back->convertPointTo(back->bounds().center(), nullptr);
+    ui::EventDriver(ui::Application::shared().keyWindow()->touchDispatcher()).tapAt(middle);
+    advanceUntil([&before] { return top<ui::ViewController>() == before; });
+    EXPECT_EQ(top<ui::ViewController>(), before);
+    advance(kLateMs);
 }
 
 }  // namespace

@@ -299,6 +299,51 @@ TEST_F(LeaderboardIntegrationTest, FailedDaysShowALegibleFailedStateWhoseRetryLo
     EXPECT_FALSE(isShown(failed));
 }
 
+// Without its days the day selector has none to offer: a tap on it asks for
+// them again, and once they came the same tap opens the list of days.
+TEST_F(LeaderboardIntegrationTest, TheDaySelectorOfFailedDaysAsksForThemAgain) {
+    const auto sample = broker().handler("GET", "/follow/master/profitRankingDate");
+    ASSERT_TRUE(sample);
+    bool failing = true;
+    int asked = 0;
+    broker().on("GET", "/follow/master/profitRankingDate", [&](const TestBrokerRequest& request) {
+        ++asked;
+        return failing ? TestAnswer::text(503, "unavailable") : sample(request);
+    });
+    const auto board = open(kRankingLink);
+    ASSERT_TRUE(board);
+    const std::string failed = BundleEx::localized("Load_Tip_NetError");
+    const auto settle = [&] {
+        advance(500);
+        waitFor([] { return net::HttpTask::runningCount() == 0; });
+        core::RunLoop::main().drain();
+        scene_.window()->layoutIfNeeded();
+    };
+    settle();
+    ASSERT_TRUE(isShown(failed));
+    const std::string time = BundleEx::localized("Home_Genius_Filter_Time");
+    const auto tapTime = [&] {
+        const auto found = shownElements(host::FlowSelector(time));
+        ASSERT_FALSE(found.empty());
+        ui::EventDriver(scene_.window()->touchDispatcher()).tapAt(found.front().uncoveredFrame.center());
+    };
+    const int before = asked;
+    tapTime();
+    settle();
+    EXPECT_EQ(asked, before + 1) << "the days are asked for again";
+    EXPECT_TRUE(isShown(failed)) << "still failing, the page says so again";
+
+    failing = false;
+    tapTime();
+    settle();
+    EXPECT_EQ(asked, before + 2);
+    EXPECT_FALSE(isShown(failed));
+    ASSERT_FALSE(board->profit()->dataSourceArray().empty()) << "the first day's ranking came";
+    tapTime();
+    settle();
+    EXPECT_FALSE(board->profit()->dateView()->isHidden()) << "the days to choose from show";
+}
+
 // A failed master ranking lies under the period switch, which still takes
 // taps, with a Retry; no rows of the other period stay under a switch that
 // reads this one.

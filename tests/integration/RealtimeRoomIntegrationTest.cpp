@@ -67,6 +67,7 @@
 #include "ui/event/EventDriver.h"
 #include "ui/kit/VideoPlayerView.h"
 #include "ui/kit/AudioSession.h"
+#include "ui/kit/RecordPermissionPrompt.h"
 #include "ui/scroll/ScrollView.h"
 #include "ui/table/TableView.h"
 #include "ui/window/Application.h"
@@ -728,6 +729,49 @@ TEST_F(RealtimeRoomIntegrationTest, LeavingCancelsAWaitingRequestAndARefusedMicr
     settle();
     EXPECT_EQ(broker().live().micRequests().back(), "/live/mic/cancel");
     EXPECT_EQ(broker().live().micRecords().front().state, TestBrokerLive::MicState::cancelled);
+    kit::AudioSession::shared().reset();
+}
+
+// Asked for the first time, the co-host button puts up the phone's own
+// microphone prompt; the person's answer there opens the co-host sheet or
+// explains why it stays shut.
+TEST_F(RealtimeRoomIntegrationTest, TheFirstCohostTapShowsTheMicrophonePromptAndItsAnswerDecides) {
+    const struct {
+        const char* answer;
+        bool sheetOpens;
+    } cases[] = {{"OK", true}, {"Don't Allow", false}};
+    start(true);
+    auto room = open(kLiving);
+    ASSERT_TRUE(room);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.answer);
+        kit::AudioSession::shared().reset();
+        const auto cohost = shownElements(host::FlowSelector(BundleEx::localized("Living_Guests")));
+        ASSERT_FALSE(cohost.empty());
+        ui::EventDriver(CommonKit::keyWindow()->touchDispatcher()).tapAt(cohost.front().uncoveredFrame.center());
+        settle();
+        advance(500);
+        settle();
+        EXPECT_TRUE(showsWhole(kit::RecordPermissionPrompt::title())) << ::testing::PrintToString(shownTexts());
+        EXPECT_FALSE(popup<ORVELZegoGuestsSheet>()) << "nothing opens before the person answers";
+        const auto answer = shownElements(host::FlowSelector(each.answer));
+        ASSERT_FALSE(answer.empty()) << ::testing::PrintToString(shownTexts());
+        ui::EventDriver(CommonKit::keyWindow()->touchDispatcher()).tapAt(answer.front().uncoveredFrame.center());
+        advance(500);
+        settle();
+        EXPECT_FALSE(isShown(kit::RecordPermissionPrompt::title()));
+        EXPECT_EQ(kit::AudioSession::shared().recordPermission(),
+                  each.sheetOpens ? kit::RecordPermission::granted : kit::RecordPermission::denied);
+        const auto sheet = popup<ORVELZegoGuestsSheet>();
+        EXPECT_EQ(sheet != nullptr, each.sheetOpens);
+        EXPECT_EQ(popup<PXMAlertVW>() != nullptr, !each.sheetOpens) << "a refusal says why";
+        if (sheet) {
+            sheet->doDismissAlertAndSheetView();
+            advanceUntil([&sheet] { return !sheet->isPresented(); });
+        }
+        removeAlerts();
+        settle();
+    }
     kit::AudioSession::shared().reset();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/kit/AudioSession.h"
 
+#include "ui/kit/RecordPermissionPrompt.h"
+
 #include <thread>
 
 namespace kit {
@@ -20,8 +22,11 @@ void AudioSession::setRecordPermission(RecordPermission permission) {
 }
 
 void AudioSession::requestRecordPermission(PermissionBlock response) {
-    std::lock_guard lock(mutex_);
-    pending_.push_back(std::move(response));
+    {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(response));
+    }
+    RecordPermissionPrompt::show([](bool granted) { AudioSession::shared().answerPendingRequests(granted); });
 }
 
 std::size_t AudioSession::pendingRequestCount() const {
@@ -30,6 +35,7 @@ std::size_t AudioSession::pendingRequestCount() const {
 }
 
 void AudioSession::answerPendingRequests(bool granted) {
+    RecordPermissionPrompt::dismiss();
     std::vector<PermissionBlock> waiting;
     {
         std::lock_guard lock(mutex_);
@@ -45,6 +51,7 @@ void AudioSession::answerPendingRequests(bool granted) {
 }
 
 void AudioSession::reset() {
+    RecordPermissionPrompt::dismiss();
     std::lock_guard lock(mutex_);
     permission_ = RecordPermission::undetermined;
     pending_.clear();

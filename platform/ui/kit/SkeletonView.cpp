@@ -3,7 +3,10 @@
 #include "ui/animation/BasicAnimation.h"
 #include "ui/graphics/BezierPath.h"
 #include "ui/graphics/GraphicsContext.h"
+#include "ui/table/TableView.h"
 #include "ui/view/Layer.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -19,6 +22,17 @@ constexpr double kDetailBarShare = 0.6;
 SkeletonView::Pulse& currentPulse() {
     static SkeletonView::Pulse pulse;
     return pulse;
+}
+
+// The part of view the placeholder covers: what shows of it, less a table's
+// own header (a page's title, its way back), which is no row that loads.
+Rect coveredPartOf(const View& view) {
+    const Rect shown = view.bounds();
+    const auto* table = dynamic_cast<const TableView*>(&view);
+    const auto& header = table ? table->tableHeaderView() : nullptr;
+    if (!header || header->isHidden()) return shown;
+    const double top = std::max(shown.y(), header->frame().maxY());
+    return {shown.x(), top, shown.width(), std::max(0.0, shown.maxY() - top)};
 }
 
 }  // namespace
@@ -45,7 +59,7 @@ std::shared_ptr<SkeletonView> SkeletonView::showAnimatedSkeleton(View& view) {
     if (const auto background = view.backgroundColor()) skeleton->setBackgroundColor(*background);
     // Adding again brings it in front of the view's other subviews.
     view.addSubview(skeleton);
-    skeleton->setFrame(view.bounds());
+    skeleton->setFrame(coveredPartOf(view));
     skeleton->setNeedsLayout();
     skeleton->startPulse();
     return skeleton;
@@ -82,7 +96,7 @@ void SkeletonView::startPulse() {
 
 void SkeletonView::layoutSubviews() {
     View::layoutSubviews();
-    if (const auto parent = superview()) setFrame(parent->bounds());
+    if (const auto parent = superview()) setFrame(coveredPartOf(*parent));
 }
 
 void SkeletonView::draw(GraphicsContext& context, const Rect& rect) {

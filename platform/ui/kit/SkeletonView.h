@@ -11,7 +11,8 @@ namespace ui {
 // A loading placeholder laid over a list while its first data loads: rows
 // of grey bars where the content will be, softly pulsing. A view has at
 // most one; showAnimatedSkeleton puts it over the view's visible part, in
-// front of the view's other subviews, and hideSkeleton takes it away.
+// front of the view's other subviews, and hideSkeleton takes it away. A
+// table's header view stays uncovered: no row placeholder reaches it.
 //
 // How a list's placeholder looks (row height, bar colour) may be set on the
 // view that skeletonOf answers.
@@ -45,7 +46,7 @@ public:
     const Color& barColor() const { return barColor_; }
     void setBarColor(const Color& color);
 
-    // Covers the visible part of the superview on every pass.
+    // Covers the visible part of the superview, below a table's header, on every pass.
     void layoutSubviews() override;
     void draw(GraphicsContext& context, const Rect& rect) override;
 

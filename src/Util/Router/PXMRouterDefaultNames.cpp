@@ -29,6 +29,7 @@
 #include "Business/User/Service/VC/PXMCustomeServiceListVC.h"
 #include "Util/Router/PXMAppTabHandler.h"
 #include "Util/Router/PXMCalendarDetailHandler.h"
+#include "Util/Router/PXMChatDetailHandler.h"
 #include "Util/Router/PXMDepositArrivedAlertHandler.h"
 #include "Util/Router/PXMDepositInterceptor.h"
 #include "Util/Router/PXMKycHandler.h"
@@ -101,4 +102,5 @@ void registerDefaultRouterNames() {
     registry.registerInterceptor("PXMDepositArrivedAlertHandler", std::make_shared<PXMDepositArrivedAlertHandler>());
     registry.registerInterceptor("PXMCalendarDetailHandler", std::make_shared<PXMCalendarDetailHandler>());
     registry.registerInterceptor("PXMRankHandler", std::make_shared<PXMRankHandler>());
+    registry.registerInterceptor("PXMChatDetailHandler", std::make_shared<PXMChatDetailHandler>());
 }

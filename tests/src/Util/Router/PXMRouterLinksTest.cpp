@@ -107,9 +107,7 @@ TEST(PXMRouterLinksTest, TheBundledTableRoutesEveryPathTheAppOpens) {
 // screen or handler; a waiting name that becomes registered leaves the list,
 // and the controls that lead to it show again by themselves.
 const std::map<std::string, std::string>& routeNamesWaitingForTheirArea() {
-    static const std::map<std::string, std::string> waiting{
-        {"PXMChatDetailVC", "customer service and groups"},
-    };
+    static const std::map<std::string, std::string> waiting{};
     return waiting;
 }
 

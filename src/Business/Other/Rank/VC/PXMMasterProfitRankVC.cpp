@@ -45,6 +45,8 @@ const std::shared_ptr<PXMProfitRankHeaderVW>& PXMMasterProfitRankVC::header() {
     if (header_) return header_;
     header_ = PXMProfitRankHeaderVW::initWithFrame({0, 0, zt_shorterSide(), PXMProfitRankHeaderVW::kHeight});
     header_->setBlock(core::weakCallback(this, [](PXMMasterProfitRankVC& page, bool open) { page.showDropDown(open); }));
+    // The day selector heads the rows: a failed state of the rows lies under it.
+    keepAbovePageStates(*header_);
     return header_;
 }
 
@@ -133,6 +135,12 @@ void PXMMasterProfitRankVC::placeDropDown() {
 void PXMMasterProfitRankVC::scrollViewDidScroll(ui::ScrollView&) { placeDropDown(); }
 
 void PXMMasterProfitRankVC::showDropDown(bool open) {
+    // Without its days the selector has none to offer: it asks for them again.
+    if (open && !daysKnown_) {
+        header()->arrowButton()->setSelected(false);
+        p_requestDate();
+        return;
+    }
     cover_->setHidden(!open);
     dateView_->setHidden(!open);
     if (open) placeDropDown();
@@ -150,7 +158,7 @@ void PXMMasterProfitRankVC::p_requestDate() {
 void PXMMasterProfitRankVC::takeDays(const PXMResponseResult& result) {
     hiddenSkeleton();
     stopRefreshAndInfiniteScrolling(*tableView());
-    dismissPageLoadView(*view());
+    dismissPageLoadView(*tableView());
     if (!result.isSuccess()) {
         showDaysFailed();
         return;
@@ -175,7 +183,8 @@ void PXMMasterProfitRankVC::showDaysFailed() {
         failed->titleAttr->addAttributes(ui::TextAttributes{.foregroundColor = ui::Color::white(0.5)},
                                          {0, failed->titleAttr->length()});
     }
-    showPageLoad(*view(), std::move(failed));
+    // On the list, so that its own bar and its day selector stay above the state.
+    showPageLoad(*tableView(), std::move(failed));
 }
 
 void PXMMasterProfitRankVC::p_requestProfit() {
