@@ -282,6 +282,36 @@ protected:
         const ui::Rect& free = element.uncoveredFrame.isEmpty() ? element.visibleFrame : element.uncoveredFrame;
         return free.center();
     }
+    // The view a finger meets at a point of the screen, the topmost window's first.
+    static std::shared_ptr<ui::View> viewTouchedAt(ui::Point point) {
+        const auto trees = host::ApplicationSurface().trees();
+        for (auto tree = trees.rbegin(); tree != trees.rend(); ++tree) {
+            if (auto hit = tree->root->hitTest({point.x - tree->origin.x, point.y - tree->origin.y})) return hit;
+        }
+        return nullptr;
+    }
+    // Where a person taps a control he sees: its middle, or where something
+    // laid over part of it (a card, a banner) takes that touch, the first
+    // point of it that the control itself takes. None when all of it is covered.
+    static std::optional<ui::Point> uncoveredTapPointOf(const host::FlowElement& element) {
+        const auto takes = [&element](ui::Point point) {
+            for (auto view = viewTouchedAt(point); view; view = view->superview()) {
+                if (view == element.view) return true;
+            }
+            return false;
+        };
+        const ui::Rect& free = element.uncoveredFrame;
+        if (takes(free.center())) return free.center();
+        constexpr int kAcross = 5;
+        for (int row = 0; row < kAcross; ++row) {
+            for (int column = 0; column < kAcross; ++column) {
+                const ui::Point point{free.x() + free.width() * (column + 0.5) / kAcross,
+                                      free.y() + free.height() * (row + 0.5) / kAcross};
+                if (takes(point)) return point;
+            }
+        }
+        return std::nullopt;
+    }
 
     // What a person sees and what the app did, as one text: a tap that
     // leaves it as it was did nothing. Views whose look changes of itself
@@ -494,15 +524,18 @@ protected:
             const auto still = look();
             const auto restless = restlessPlaces(before, still);
             std::optional<host::FlowElement> next;
+            std::optional<ui::Point> point;
             for (const auto& element : tappables(screen())) {
                 const std::string place = placeOf(element) + element.text.value_or("");
                 if (std::find(tried.begin(), tried.end(), place) != tried.end()) continue;
                 tried.push_back(place);
+                point = uncoveredTapPointOf(element);
+                if (!point) continue;
                 next = element;
                 break;
             }
             if (!next) return;
-            tapAt(tapPointOf(*next));
+            tapAt(*point);
             letTimePass(kTapMs);
             if (sameLook(still, look(), restless)) {
                 fault(link, "a tap on " + placeOf(*next) + " \"" + next->text.value_or("") + "\" (image " +
