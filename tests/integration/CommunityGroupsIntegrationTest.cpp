@@ -112,6 +112,37 @@ TEST_F(CommunityGroupsIntegrationTest, TheJoinIsReportedTwoSecondsAfterTheLinkOp
     EXPECT_EQ(app().openedURLs(), std::vector<std::string>{TestBrokerCommunity::kTelegramAppUrl});
 }
 
+// A join the broker refuses, or that gets no usable answer, leaves the group
+// not joined and tells why: the broker's words, else the network error.
+TEST_F(CommunityGroupsIntegrationTest, ARefusedJoinIsToldAndTheGroupStaysNotJoined) {
+    const auto page = openGroups();
+    ASSERT_NE(page, nullptr);
+    const struct {
+        const char* name;
+        std::function<TestAnswer()> answer;
+        std::string told;
+    } cases[] = {
+        {"refused", [] { return TestBroker::envelope(600, "Joining is closed for now"); }, "Joining is closed for now"},
+        {"503", [] { return TestAnswer::text(503, "unavailable"); }, BundleEx::localized("Net_Error")},
+    };
+    app().setOpenableSchemes({"https", "http"});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        broker().on("POST", kJoinPath, [&each](const TestBrokerRequest&) { return each.answer(); });
+        const int joinsBefore = requestsTo(kJoinPath);
+        tapRow(*page, 1);
+        advance(PXMGroupCL::kJoinDelayMs);
+        waitFor([&] { return requestsTo(kJoinPath) == joinsBefore + 1 && net::HttpTask::runningCount() == 0; });
+        core::RunLoop::main().drain();
+        ui::Application::shared().keyWindow()->layoutIfNeeded();
+        EXPECT_TRUE(showsWhole(host::FlowSelector(each.told))) << ::testing::PrintToString(shownTexts());
+        EXPECT_NE(page->groups()[1]->status, "JOINED");
+        EXPECT_FALSE(row(*page, 1)->joinButton()->isSelected());
+        // The message goes before the next try.
+        advance(5'000);
+    }
+}
+
 TEST_F(CommunityGroupsIntegrationTest, NoJoinIsSentForAJoinedGroupAGroupWithoutIdOrALinkThatDoesNotOpen) {
     const auto page = openGroups();
     ASSERT_NE(page, nullptr);

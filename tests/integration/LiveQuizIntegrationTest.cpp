@@ -8,10 +8,12 @@
 #include "Business/Other/Live/VW/Answer/PXMLivingAnswerItemView.h"
 #include "Business/Other/Live/VW/Room/PXMLiveStreamConversationRoomInputVW.h"
 #include "Business/User/Manager/PXMUserManager.h"
+#include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
 #include "core/RunLoop.h"
 #include "net/HttpTask.h"
+#include "support/TestBroker.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
@@ -179,6 +181,57 @@ TEST_F(LiveQuizIntegrationTest, TheQuizFromThePopUpToTheReview) {
     EXPECT_TRUE(onScreen("Explanation: "));
     const auto reviewStack = review->navigationController()->viewControllers();
     EXPECT_EQ(reviewStack[reviewStack.size() - 2], room);
+}
+
+// Answers the broker refuses, or that get no usable answer, are told: the
+// broker's words, else the network error. The quiz stays with its choices,
+// and a later Submit that the broker takes goes on to the result.
+TEST_F(LiveQuizIntegrationTest, ARefusedSubmissionIsToldAndKeepsTheChoices) {
+    broker().live().rewards().setWatchedSeconds(TestBrokerUsers::kSampleUserId, 1200);
+    const auto room = openRoom(TestBrokerUsers::kSampleUserId);
+    ASSERT_TRUE(room);
+    tapOn(*room->inputView()->answerB());
+    settle();
+    auto quiz = std::dynamic_pointer_cast<PXMLiveStreamAnswerVC>(top());
+    ASSERT_TRUE(quiz);
+    waitFor([&quiz] { return quiz->questions().size() == 3; });
+    settle();
+    for (int question = 0; question < 3; ++question) {
+        quiz->didSelectRowAtIndexPath(*quiz->tableView(), ui::IndexPath{question, 0});
+    }
+    ASSERT_TRUE(quiz->submitButton()->isEnabled());
+
+    constexpr const char* kSubmitPath = "/live/submitAnswer";
+    const auto grading = broker().handler("POST", kSubmitPath);
+    ASSERT_TRUE(grading);
+    const struct {
+        const char* name;
+        TestAnswer answer;
+        std::string told;
+    } cases[] = {
+        {"refused", TestBroker::envelope(5005, "The quiz has closed"), "The quiz has closed"},
+        {"503", TestAnswer::text(503, "unavailable"), BundleEx::localized("Net_Error")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        broker().on("POST", kSubmitPath, [&each](const TestBrokerRequest&) { return each.answer; });
+        const int before = requestsTo(kSubmitPath);
+        tapOn(*quiz->submitButton());
+        waitFor([&] { return requestsTo(kSubmitPath) == before + 1 && net::HttpTask::runningCount() == 0; });
+        core::RunLoop::main().drain();
+        EXPECT_TRUE(onScreen(each.told));
+        EXPECT_EQ(top(), quiz) << "no result for answers not taken";
+        EXPECT_TRUE(quiz->submitButton()->isEnabled());
+        EXPECT_EQ(quiz->questions()[2].userAnswer, quiz->questions()[2].options[0].option);
+        // The message goes before the next try.
+        advance(5'000);
+        settle();
+    }
+
+    broker().on("POST", kSubmitPath, grading);
+    tapOn(*quiz->submitButton());
+    settle();
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMLiveStreamAnswerResultVC>(top()));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "ui/collection/CollectionView.h"
 #include "ui/controller/NavigationController.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/Label.h"
+#include "ui/kit/ProgressHUD.h"
 #include "ui/kit/RefreshFooter.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +91,7 @@ TEST_F(NewsPageIntegrationTest, LoadingMoreAppendsTheNextPageAndStopsAfterTheLas
 }
 
 // A like shows at once and reaches the broker; a refused one goes back,
-// row and record.
+// row and record, and the refusal is told.
 TEST_F(NewsPageIntegrationTest, ALikeShowsAtOnceAndARefusedOneGoesBack) {
     signIn(TestBrokerUsers::kSampleUserId);
     const auto page = pushPage();
@@ -111,6 +113,13 @@ TEST_F(NewsPageIntegrationTest, ALikeShowsAtOnceAndARefusedOneGoesBack) {
     waitFor([&] { return requestsTo(kNewsLikePath) > before; });
     waitFor([&] { return page->recordAt(1)->supportFlag; });
     EXPECT_EQ(page->recordAt(1)->support, count + 1) << "refused: liked as before";
+    // The page's host is the screen it was pushed over.
+    const auto stack = page->navigationController()->viewControllers();
+    ASSERT_GE(stack.size(), 2u);
+    const auto hud = ui::ProgressHUD::HUDForView(*stack[stack.size() - 2]->view());
+    ASSERT_NE(hud, nullptr) << "the refusal is told";
+    EXPECT_EQ(hud->mode(), ui::ProgressHUD::Mode::text);
+    EXPECT_EQ(hud->label()->text(), "Likes are closed for now");
     row = rowAt(*page, 1);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->likeB()->isSelected());

@@ -187,11 +187,14 @@ void PXMMainpageHeadlinesVC::like(std::size_t row) {
     PXMMainpageNetwork::socialSupportWithSupportId(
         id, liked, kLikeType,
         core::weakCallback(this, [row, id, liked](PXMMainpageHeadlinesVC& page, const PXMResponseResult& result) {
-            if (ui::View* shown = page.hostView()) dismissHUDLoading(*shown);
+            ui::View* shown = page.hostView();
+            if (shown) dismissHUDLoading(*shown);
             if (result.isSuccess()) return;
-            // Refused or failed: the item is as it was, and so is its row.
+            // Refused or failed: the item is as it was, and so is its row,
+            // and the user learns why.
             page.setLiked(row, id, !liked);
             if (page.tableView()) page.tableView()->reloadData();
+            if (shown) showHUDMessage(*shown, result.refusalMessage());
         }));
 }
 

@@ -16,9 +16,10 @@ class PXMMainpageAssessHD;
 // it cached. The first item with a picture shows as a banner row, later
 // ones with their thumbnail, the others as text rows. A tap opens the
 // article through the router. A signed-in user likes an item (the row and
-// its record change at once and go back when the server refuses); signed
-// out, a like opens the sign-in screen and sends nothing. An answer for a
-// category or page that is no longer the one asked for is dropped.
+// its record change at once and go back when the server refuses, which the
+// user is told); signed out, a like opens the sign-in screen and sends
+// nothing. An answer for a category or page that is no longer the one
+// asked for is dropped.
 class PXMMainpageHeadlinesVC : public PXMCommonPagerChildViewController, public PXMMetaTraderACTManagerProtocol {
 public:
     static constexpr int64_t kPageSize = 20;

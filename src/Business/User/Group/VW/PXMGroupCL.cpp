@@ -144,7 +144,11 @@ void PXMGroupCL::sendJoin(const std::shared_ptr<PXMGroupListDTO>& group) {
     PXMUserNetwork::addGroupWithGroupId(group->associationId, [group, weakScreen](const PXMResponseResult& result) {
         const auto top = weakScreen.lock();
         if (top) dismissHUDLoading(*top->view());
-        if (!result.isSuccess()) return;
+        if (!result.isSuccess()) {
+            // The row stays not joined, and the person learns he is not in.
+            if (top) showHUDMessage(*top->view(), result.refusalMessage());
+            return;
+        }
         group->status = PXMGroupListDTO::kStatusJoined;
         const auto list = std::dynamic_pointer_cast<PXMBaseTBVC>(top);
         if (list && list->tableView()) list->tableView()->reloadData();

@@ -15,7 +15,7 @@ class Label;
 // and the reward line under it. A tap on the row or the button opens the
 // group's app link, else its web page; once a link has opened and the user
 // has not joined yet, the join is reported 2 s later, and a success turns
-// the group joined. 75 high.
+// the group joined; a refusal leaves it not joined and says why. 75 high.
 class PXMGroupCL : public PXMBaseTVCL {
 public:
     static constexpr double kRowHeight = 75;

@@ -241,7 +241,12 @@ void PXMLiveStreamAnswerVC::p_submit() {
         nlohmann::ordered_json::parse(answerListText(questions_)), recordId_,
         core::weakCallback(this, [](PXMLiveStreamAnswerVC& quiz, const PXMResponseResult& result) {
             dismissHUDLoading(*quiz.view());
-            if (!result.isSuccess()) return;
+            if (!result.isSuccess()) {
+                // The choices stay and Submit may be tapped again: the viewer
+                // is told the answers did not count.
+                showHUDMessage(*quiz.view(), result.refusalMessage());
+                return;
+            }
             const auto data = result.rawData();
             auto page = std::make_shared<PXMLiveStreamAnswerResultVC>();
             page->setRecordId(quiz.recordId_);

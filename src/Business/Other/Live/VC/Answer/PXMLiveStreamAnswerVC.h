@@ -20,7 +20,8 @@ class PXMLabel;
 // and a give-up question on the way back), preview (the questions before
 // the quiz opens, with its opening time) or review (the correct options,
 // the user's wrong choices and the explanations). A successful submission
-// hands over to the result page and leaves the stack as room, result.
+// hands over to the result page and leaves the stack as room, result; a
+// refused one says why and keeps the choices for another Submit.
 class PXMLiveStreamAnswerVC : public PXMBaseTBVC, public BackButtonHandlerProtocol {
 public:
     static constexpr unsigned kAnswering = 0;
