@@ -510,6 +510,17 @@ TEST_F(QuoteDetailMoreMenuIntegrationTest, TheSummaryAndTheTimingsOpenFromTheMen
                   *summary->tableView(),
                   ui::IndexPath::indexPathForRow(static_cast<int>(volume - summary->items().begin()), 0)),
               84);
+    // Every value is shown whole at its own size, beside its label.
+    const auto rows = summary->tableView()->visibleCells();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        const auto value =
+            std::dynamic_pointer_cast<ui::Label>(row->contentView()->viewWithTag(PXMSymbolInfoVC::kValueLabelTag));
+        ASSERT_NE(value, nullptr);
+        SCOPED_TRACE(value->text());
+        EXPECT_FALSE(value->isTextCutShort());
+        EXPECT_DOUBLE_EQ(value->currentFontScale(), 1);
+    }
 
     summary->navigationController()->popViewController(false);
     advance(kQuoteDetailMoreMenuIntegrationTransitionMs);

@@ -40,26 +40,36 @@ std::optional<std::string> entryText(const ui::View& view, const ui::TextEntry& 
 // Pango measures in fractions of a point.
 constexpr double kSlack = 0.5;
 
-bool frameIsCut(const ui::Rect& frame, const ui::Rect& visibleFrame) {
-    return visibleFrame.width() + kSlack < frame.width() || visibleFrame.height() + kSlack < frame.height();
-}
-
 bool holds(const ui::Rect& outer, const ui::Rect& inner) {
     return inner.minX() + kSlack >= outer.minX() && inner.minY() + kSlack >= outer.minY() &&
            inner.maxX() <= outer.maxX() + kSlack && inner.maxY() <= outer.maxY() + kSlack;
 }
 
-// Whether what the label draws leaves something out: an ellipsis, lines
-// dropped, or glyphs whose ink falls outside what may show.
-bool drawnTextIsCut(const ui::Label& label, ui::Rect clip, ui::Point origin) {
-    if (label.isTextTruncated()) return true;
-    const auto ink = label.textInkRect();
+// Whether glyphs a view draws put ink outside what a person sees of it:
+// shownIn, the part of its bounds it draws its text in, within clip, what
+// its ancestors, its window and the screen let show. A text drawn past its
+// view's frame is cut by a view that clips, and where it does not, it runs
+// over its neighbours or is cut by the view's own drawing (a line that
+// clips at the view's width).
+bool inkIsCut(const ui::View& view, const std::optional<ui::Rect>& ink, const ui::Rect& shownIn, const ui::Rect& clip,
+              ui::Point origin) {
     if (!ink) return false;
-    const auto onScreen = [&label, origin](const ui::Rect& rect) {
-        return label.convertRectTo(rect, nullptr).offsetBy(origin.x, origin.y);
+    const auto onScreen = [&view, origin](const ui::Rect& rect) {
+        return view.convertRectTo(rect, nullptr).offsetBy(origin.x, origin.y);
     };
-    if (label.clipsToBounds()) clip = clip.intersection(onScreen(label.bounds()));
-    return !holds(clip, onScreen(*ink));
+    return !holds(clip.intersection(onScreen(shownIn)), onScreen(*ink));
+}
+
+// Whether what the label draws leaves something out: an ellipsis, lines
+// dropped, or glyphs whose ink falls outside the label or what may show.
+bool drawnTextIsCut(const ui::Label& label, const ui::Rect& clip, ui::Point origin) {
+    return label.isTextTruncated() || inkIsCut(label, label.textInkRect(), label.bounds(), clip, origin);
+}
+
+// The same for a field's text or placeholder: cut short with an ellipsis,
+// or scrolled so that its start or end is out of sight.
+bool drawnTextIsCut(const ui::View& view, const ui::TextEntry& entry, const ui::Rect& clip, ui::Point origin) {
+    return entry.isTextTruncated() || inkIsCut(view, entry.textInkRect(), entry.textClipRect(), clip, origin);
 }
 
 // Screen points per point of the view's own, which frame shows on the screen.
@@ -132,8 +142,7 @@ FlowElement FlowElement::of(const std::shared_ptr<ui::View>& view, const ui::Rec
         }
     } else if (const auto* entry = dynamic_cast<const ui::TextEntry*>(view.get())) {
         element.text = entryText(*view, *entry);
-        // A field scrolls its text inside itself: it shows whole when the field does.
-        element.textCutShort = element.text && frameIsCut(frame, visibleFrame);
+        element.textCutShort = element.text && drawnTextIsCut(*view, *entry, clip, origin);
     } else if (const auto* imageView = dynamic_cast<const ui::ImageView*>(view.get())) {
         element.image = imageNameOf(imageView->image());
     }

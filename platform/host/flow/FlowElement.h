@@ -44,11 +44,12 @@ struct FlowElement {
     ui::Rect uncoveredFrame;
     bool enabled = true;
     // Its text is not shown whole: it ends in an ellipsis or leaves lines
-    // out, or the ink of its glyphs is clipped (by the view's own bounds when
-    // it clips, by a clipping ancestor, or by the window or screen). A text
-    // whose frame is a little shorter than its lines while every glyph shows
-    // is whole, and so is a tab placed partly past the screen's edge whose
-    // text is on it.
+    // out, or the ink of its glyphs lies outside what shows of the view: past
+    // its own frame (a field's: its text rectangle, out of which its text
+    // scrolls), or cut by a clipping ancestor, the window or the screen. A
+    // text whose frame is a little shorter than its lines while every glyph
+    // shows is whole, and so is a tab or a field placed partly past the
+    // screen's edge whose text is on it.
     bool textCutShort = false;
     // Its lines need more room than its frame gives them, whether or not
     // that cuts a glyph.

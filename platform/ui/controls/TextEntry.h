@@ -62,6 +62,16 @@ public:
     const std::shared_ptr<View>& inputView() const { return inputView_; }
     void setInputView(std::shared_ptr<View> view) { inputView_ = std::move(view); }
 
+    // The text as the view draws it now, or the placeholder while the text
+    // is empty: whether it ends in an ellipsis; where its glyphs put ink, in
+    // the view's bounds and as far as the text is scrolled, before anything
+    // clips them (none for a text that puts none); and the part of the
+    // bounds the view lets it show in. A person reads it whole when it is
+    // not truncated and its ink lies inside that part.
+    virtual bool isTextTruncated() const = 0;
+    virtual std::optional<Rect> textInkRect() const = 0;
+    virtual Rect textClipRect() const = 0;
+
     // TextInput overrides:
     std::optional<TextRange> markedTextRange() const override { return editor_.markedRange(); }
     void setMarkedText(const std::string& text, TextRange selectedRange) override;

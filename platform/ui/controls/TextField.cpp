@@ -335,20 +335,56 @@ double TextField::scrollOffset(const EditingLayout& layout, const Rect& rect) co
     return std::clamp(caret + kCaretRoom - rect.width(), 0.0, overflow + kCaretRoom);
 }
 
+Rect TextField::drawnTextRect() const {
+    return isEditing() ? editingRectForBounds(bounds()) : textRectForBounds(bounds());
+}
+
+Point TextField::textOrigin(const EditingLayout& layout, const Rect& rect) const {
+    const double height = hasText() ? layout.layout().size().height : std::ceil(font().lineHeight());
+    return {rect.x() - scrollOffset(layout, rect), topToCenter(rect, height)};
+}
+
+TextLayout TextField::placeholderLayout(const Rect& rect) const {
+    return TextLayout(styledPlaceholder(), {rect.width(), TextLayout::unlimited}, 1, LineBreakMode::truncatingTail);
+}
+
+bool TextField::isTextTruncated() const {
+    if (hasText()) return editingLayout(drawnTextRect()).layout().isTruncated();
+    return attributedPlaceholder() && placeholderLayout(placeholderRectForBounds(bounds())).isTruncated();
+}
+
+std::optional<Rect> TextField::textInkRect() const {
+    if (hasText()) {
+        const Rect rect = drawnTextRect();
+        const EditingLayout layout = editingLayout(rect);
+        const Point origin = textOrigin(layout, rect);
+        const auto ink = layout.layout().inkRect();
+        return ink ? std::optional(ink->offsetBy(origin.x, origin.y)) : std::nullopt;
+    }
+    if (!attributedPlaceholder() || editor().markedRange()) return std::nullopt;
+    const Rect rect = placeholderRectForBounds(bounds());
+    const TextLayout layout = placeholderLayout(rect);
+    const auto ink = layout.inkRect();
+    return ink ? std::optional(ink->offsetBy(rect.x(), topToCenter(rect, layout.size().height))) : std::nullopt;
+}
+
+// The text draws clipped to its rectangle, widened to keep the caret in sight.
+Rect TextField::textClipRect() const { return drawnTextRect().insetBy(-kCaretRoom, 0); }
+
 void TextField::draw(GraphicsContext& context, const Rect&) {
     drawBorder(context);
-    const bool editing = isEditing();
-    const Rect rect = editing ? editingRectForBounds(bounds()) : textRectForBounds(bounds());
+    const Rect rect = drawnTextRect();
     if (!hasText()) {
         drawPlaceholder(context, placeholderRectForBounds(bounds()));
     }
     const EditingLayout layout = editingLayout(rect);
-    const double height = hasText() ? layout.layout().size().height : std::ceil(font().lineHeight());
-    const Point origin{rect.x() - scrollOffset(layout, rect), topToCenter(rect, height)};
+    const Point origin = textOrigin(layout, rect);
     context.saveGState();
-    context.clipToRect(rect.insetBy(-kCaretRoom, 0));
+    context.clipToRect(textClipRect());
     layout.layout().draw(context.cairo(), origin);
-    if (editing) layout.drawDecorations(context, origin, editor().selectedRange(), editor().markedRange(), tintColor());
+    if (isEditing()) {
+        layout.drawDecorations(context, origin, editor().selectedRange(), editor().markedRange(), tintColor());
+    }
     context.restoreGState();
     if (isClearButtonShown()) drawClearButton(context, clearButtonRectForBounds(bounds()));
 }
@@ -382,7 +418,7 @@ void TextField::drawBorder(GraphicsContext& context) const {
 
 void TextField::drawPlaceholder(GraphicsContext& context, const Rect& rect) const {
     if (!attributedPlaceholder() || editor().markedRange()) return;
-    const TextLayout layout(styledPlaceholder(), {rect.width(), TextLayout::unlimited}, 1, LineBreakMode::truncatingTail);
+    const TextLayout layout = placeholderLayout(rect);
     layout.draw(context.cairo(), {rect.x(), topToCenter(rect, layout.size().height)});
 }
 

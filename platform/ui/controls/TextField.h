@@ -11,6 +11,7 @@
 namespace ui {
 
 class EditingLayout;
+class TextLayout;
 
 // A single line of editable text. It edits while it is first responder: a
 // tap makes it so (after asking the delegate), the keyboard comes up
@@ -91,6 +92,12 @@ public:
     bool isLeftViewShown() const;
     bool isRightViewShown() const;
 
+    // TextEntry overrides: the text as drawn in its text or editing
+    // rectangle, scrolled while editing, or the placeholder.
+    bool isTextTruncated() const override;
+    std::optional<Rect> textInkRect() const override;
+    Rect textClipRect() const override;
+
     Size intrinsicContentSize() const override;
     Size sizeThatFits(Size size) const override;
     void layoutSubviews() override;
@@ -119,6 +126,11 @@ private:
     EditingLayout editingLayout(const Rect& rect) const;
     // How far the text is scrolled left, so the caret stays in sight.
     double scrollOffset(const EditingLayout& layout, const Rect& rect) const;
+    // The rectangle the text is drawn in now: the editing one while editing.
+    Rect drawnTextRect() const;
+    // Where the top left of the text laid out in rect is drawn.
+    Point textOrigin(const EditingLayout& layout, const Rect& rect) const;
+    TextLayout placeholderLayout(const Rect& rect) const;
 
     void pressReturn();
     void clear();

@@ -166,11 +166,25 @@ Size TextView::intrinsicContentSize() const {
     return {kNoIntrinsicMetric, sizeThatFits(bounds().size).height};
 }
 
+TextLayout TextView::placeholderLayout() const {
+    return TextLayout(styledPlaceholder(), {textRect().width(), TextLayout::unlimited}, 0, LineBreakMode::wordWrap);
+}
+
+std::optional<Rect> TextView::textInkRect() const {
+    const Rect rect = textRect();
+    if (hasText()) {
+        const auto ink = editingLayout().layout().inkRect();
+        return ink ? std::optional(ink->offsetBy(rect.x(), rect.y() - contentOffsetY())) : std::nullopt;
+    }
+    if (!attributedPlaceholder() || editor().markedRange()) return std::nullopt;
+    const auto ink = placeholderLayout().inkRect();
+    return ink ? std::optional(ink->offsetBy(rect.x(), rect.y())) : std::nullopt;
+}
+
 void TextView::draw(GraphicsContext& context, const Rect&) {
     const Rect rect = textRect();
     if (!hasText() && attributedPlaceholder() && !editor().markedRange()) {
-        TextLayout(styledPlaceholder(), {rect.width(), TextLayout::unlimited}, 0, LineBreakMode::wordWrap)
-            .draw(context.cairo(), rect.origin);
+        placeholderLayout().draw(context.cairo(), rect.origin);
     }
     const EditingLayout layout = editingLayout();
     const Point origin{rect.x(), rect.y() - contentOffsetY()};

@@ -12,6 +12,7 @@
 namespace ui {
 
 class EditingLayout;
+class TextLayout;
 
 // Several lines of editable text, wrapped at the width, from the top left
 // inside textContainerInset. It edits while it is first responder, as a text
@@ -67,6 +68,13 @@ public:
     void touchesBegan(const TouchSet& touches, const Event& event) override;
     void touchesEnded(const TouchSet& touches, const Event& event) override;
 
+    // TextEntry overrides: the text as drawn from the top left of the
+    // inset, scrolled while editing, or the placeholder. Its lines wrap and
+    // never end in an ellipsis; the view shows them within its bounds.
+    bool isTextTruncated() const override { return false; }
+    std::optional<Rect> textInkRect() const override;
+    Rect textClipRect() const override { return bounds(); }
+
     // The height the text needs at size.width (the width stays).
     Size sizeThatFits(Size size) const override;
     Size intrinsicContentSize() const override;
@@ -80,6 +88,7 @@ protected:
 private:
     Rect textRect() const;
     EditingLayout editingLayout() const;
+    TextLayout placeholderLayout() const;
     void didBeginEditing();
     void didEndEditing();
     void openLinkAt(Point location);

@@ -282,13 +282,17 @@ void TableViewCell::layoutStandardContent() {
         break;
     }
     case TableViewCellStyle::subtitle: {
-        const double textHeight = hasText(textLabel_) ? textLabel_->sizeThatFits({available, 0}).height : 0;
-        const double detailHeight =
-            hasText(detailTextLabel_) ? detailTextLabel_->sizeThatFits({available, 0}).height : 0;
-        const double spacing = textHeight > 0 && detailHeight > 0 ? kSubtitleSpacing : 0;
-        const double top = (height - textHeight - spacing - detailHeight) / 2;
-        if (textLabel_) textLabel_->setFrame({x, top, available, textHeight});
-        if (detailTextLabel_) detailTextLabel_->setFrame({x, top + textHeight + spacing, available, detailHeight});
+        // Each label is as wide as its text, within the room there is: what
+        // a cell adds beside them starts where their texts end.
+        const Size text = hasText(textLabel_) ? textLabel_->sizeThatFits({available, 0}) : Size{};
+        const Size detail = hasText(detailTextLabel_) ? detailTextLabel_->sizeThatFits({available, 0}) : Size{};
+        const double spacing = text.height > 0 && detail.height > 0 ? kSubtitleSpacing : 0;
+        const double top = (height - text.height - spacing - detail.height) / 2;
+        if (textLabel_) textLabel_->setFrame({x, top, std::min(text.width, available), text.height});
+        if (detailTextLabel_) {
+            detailTextLabel_->setFrame(
+                {x, top + text.height + spacing, std::min(detail.width, available), detail.height});
+        }
         break;
     }
     }

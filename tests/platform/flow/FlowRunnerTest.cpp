@@ -25,6 +25,7 @@
 #include "ui/controls/PickerView.h"
 #include "ui/controls/SegmentedControl.h"
 #include "ui/controls/Switch.h"
+#include "ui/controls/TextView.h"
 #include "ui/event/GestureRecognizer.h"
 #include "ui/event/LongPressGestureRecognizer.h"
 #include "ui/event/SwipeGestureRecognizer.h"
@@ -1030,6 +1031,85 @@ TEST_F(FlowRunnerTest, FullyShownJudgesTheGlyphsAsDrawn) {
                   testCase.fullyShown ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
             << report.str();
     }
+}
+
+// A text shows whole only inside its own label: one wider than its frame is
+// cut by the label's drawing or runs over what lies beside it, whether or
+// not the label clips, however far the label shrinks its letters.
+TEST_F(FlowRunnerTest, FullyShownWantsTheWholeTextInsideItsLabel) {
+    struct Case {
+        std::string name;
+        ui::Rect frame;
+        int numberOfLines;
+        ui::LineBreakMode lineBreakMode;
+        bool shrinks;
+        bool fullyShown;
+    };
+    const std::vector<Case> cases = {
+        {"a frame wide enough", {20, 640, 120, 44}, 0, ui::LineBreakMode::wordWrap, true, true},
+        {"a point-wide frame its lines shrink into", {20, 640, 1, 44}, 0, ui::LineBreakMode::wordWrap, true, false},
+        {"a line clipped at a frame narrower than it", {20, 640, 30, 44}, 1, ui::LineBreakMode::clipping, false,
+         false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        FlowFixtureScreen screen;
+        const auto label = screen.label("EURUSD", testCase.frame);
+        label->setNumberOfLines(testCase.numberOfLines);
+        label->setLineBreakMode(testCase.lineBreakMode);
+        label->setAdjustsFontSizeToFitWidth(testCase.shrinks);
+        report.str("");
+        EXPECT_EQ(run("- assertVisible: {text: EURUSD, fullyShown: true}\n", screen),
+                  testCase.fullyShown ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+    }
+}
+
+// A field shows its text whole only when no ellipsis ends it and no part of
+// it is scrolled out of sight, whether it edits or not; a text view only
+// when its lines lie inside it. A field reaching past the screen's edge
+// with its text on the screen shows it whole.
+TEST_F(FlowRunnerTest, FullyShownWantsAFieldsWholeTextInSight) {
+    struct Case {
+        std::string name;
+        ui::Rect frame;
+        std::string text;
+        std::string placeholder;
+        bool editing;
+        bool fullyShown;
+    };
+    const std::vector<Case> cases = {
+        {"an amount that fits", {20, 640, 200, 40}, "-$10,699.35", "", false, true},
+        {"an amount cut with an ellipsis", {20, 640, 60, 40}, "-$10,699.35", "", false, false},
+        {"an amount scrolled while editing", {20, 640, 60, 40}, "-$10,699.35", "", true, false},
+        {"a placeholder cut with an ellipsis", {20, 640, 60, 40}, "", "-$10,699.35", false, false},
+        {"a field past the screen's edge, its text on it", {300, 640, 200, 40}, "-$1", "", false, true},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        FlowFixtureScreen screen;
+        auto field = std::make_shared<ui::TextField>(testCase.frame);
+        field->setText(testCase.text);
+        field->setPlaceholder(testCase.placeholder);
+        screen.root->addSubview(field);
+        if (testCase.editing) ASSERT_TRUE(field->becomeFirstResponder());
+        report.str("");
+        EXPECT_EQ(run("- assertVisible: {text: \"-\\\\$1.*\", fullyShown: true}\n", screen),
+                  testCase.fullyShown ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+        if (!testCase.fullyShown) EXPECT_NE(report.str().find("shows cut short: ui::TextField"), std::string::npos);
+    }
+
+    FlowFixtureScreen screen;
+    auto notes = std::make_shared<ui::TextView>(ui::Rect{20, 640, 200, 40});
+    notes->setText("Line 1\nLine 2\nLine 3\nLine 4");
+    screen.root->addSubview(notes);
+    EXPECT_EQ(run("- assertVisible: {text: \"Line 1(.|\\n)*\", fullyShown: true}\n", screen),
+              host::FlowRunner::kFailed);
+    notes->setFrame({20, 640, 200, 120});
+    EXPECT_EQ(run("- assertVisible: {text: \"Line 1(.|\\n)*\", fullyShown: true}\n", screen),
+              host::FlowRunner::kPassed)
+        << report.str();
 }
 
 TEST_F(FlowRunnerTest, TakeScreenshotWritesThePictureIntoTheOutputFolder) {
