@@ -221,7 +221,7 @@ TEST_F(QuoteDetailLandscapeIntegrationTest, ASwitchShowsNothingOfThePreviousSymb
     }
     const auto texts = shownTexts();
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
-        return text.starts_with("1.27000") && text.find("\n0  0%") != std::string::npos;
+        return text.starts_with("1.27000") && text.find("\n--  --%") != std::string::npos;
     })) << "the day panel shows the new bid, without a change against another close";
 
     broker().reset();

@@ -95,12 +95,13 @@ TEST_F(PXMMarketDetailDataVWTest, PriceLineFiguresAgainstThePreviousClose) {
     }
 }
 
-TEST_F(PXMMarketDetailDataVWTest, WithoutDetailOrBidTheLineIsZeroInGrey) {
+// A price or a change the broker has not given reads "--": a 0 would read as real.
+TEST_F(PXMMarketDetailDataVWTest, WithoutDetailOrBidTheLineSaysNoFigureInGrey) {
     const auto noBid = symbolWithBid(std::nullopt);
     const auto line = PXMMarketDetailDataVW::priceLine(noBid.get(), nullptr);
-    EXPECT_EQ(line.price, "0");
-    EXPECT_EQ(line.change, "0");
-    EXPECT_EQ(line.percent, "0");
+    EXPECT_EQ(line.price, "--");
+    EXPECT_EQ(line.change, "--");
+    EXPECT_EQ(line.percent, "--");
     EXPECT_EQ(line.rise, PXMMarketUtil::kRiseNone);
 }
 
@@ -111,8 +112,8 @@ TEST_F(PXMMarketDetailDataVWTest, ShownLinesCarryTheFiguresInTheRiseColour) {
     source->u_max = "1.0990";
     source->u_min = "1.0801";
     const auto panel = PXMMarketDetailDataVW::viewWithSourceSymbol(source);
-    // Before a detail: the bid in grey with zero change.
-    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0900  \n0  0%");
+    // Before a detail: the bid in grey, and no change yet.
+    EXPECT_EQ(DayPanel::price(*panel).attributedText().string(), "1.0900  \n--  --%");
     EXPECT_EQ(DayPanel::values(*panel), (std::vector<std::string>{"1.0880", "1.0870", "1.0990", "1.0801", "", ""}));
 
     panel->updateSymbol(symbolWithBid("1.0950"));
@@ -200,7 +201,7 @@ TEST_F(PXMMarketDetailDataVWTest, ShareLayoutIsFixedAtCreation) {
 }
 
 // A cached detail builds the panel before the first bid arrives: the price
-// line then grows from "0" to the whole price and change on the next frame.
+// line then grows from "--" to the whole price and change on the next frame.
 TEST_F(PXMMarketDetailDataVWTest, ThePriceLineShowsWholeAfterEveryQuote) {
     auto model = std::make_shared<PXMSymbolDetailNewDTO>();
     model->symbolTradeDetailsDTO = *dayDetail("1.08333");

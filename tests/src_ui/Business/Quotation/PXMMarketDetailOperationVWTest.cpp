@@ -115,6 +115,8 @@ TEST_F(PXMMarketDetailOperationVWTest, ButtonsWaitForThePricesTheyTradeAt) {
         model->bid = c.bid;
         bar_->updateSymbol(model);
         EXPECT_EQ(enabled(), (std::vector<bool>{c.pending, c.sell, c.buy}));
+        // The pending ticket needs both prices, as a spread does: no "0" between none.
+        EXPECT_EQ(bar_->spreadL()->isHidden(), !c.pending) << "a spread only between two prices held";
     }
 }
 

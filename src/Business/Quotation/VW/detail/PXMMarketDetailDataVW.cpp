@@ -33,8 +33,9 @@ constexpr double kDayFieldFontSize = 12;
 constexpr double kDayFieldMinimumFontSize = 8.5;
 constexpr double kDayFieldFontStep = 0.5;
 constexpr const char* kDayShareCategory = "SHARE";
-// What a figure that is no number shows instead of a wrong one.
-constexpr const char* kDayBrokenFigure = "--";
+// What a figure the broker has not given, or gave as no number, shows
+// instead of a wrong one: a price or a change of 0 would read as real.
+constexpr const char* kDayNoFigure = "--";
 
 std::string dayTextOr(const std::optional<std::string>& text) { return text.value_or(""); }
 
@@ -78,16 +79,12 @@ PXMMarketDetailDataVW::PriceLine PXMMarketDetailDataVW::priceLine(const PXMSymbo
                                                                   const PXMSymbolDetailDTO* detail) {
     PriceLine line;
     const std::optional<std::string> bid = symbol ? symbol->bid : std::nullopt;
-    line.price = bid.value_or("0");
-    line.change = "0";
-    line.percent = "0";
+    line.price = bid.value_or(kDayNoFigure);
+    line.change = kDayNoFigure;
+    line.percent = kDayNoFigure;
     if (!detail) return line;
-    if (!bid || !isPlainDecimalText(*bid) || (detail->c && !isPlainDecimalText(*detail->c))) {
-        // A broken price must not turn into a change against zero.
-        line.change = kDayBrokenFigure;
-        line.percent = kDayBrokenFigure;
-        return line;
-    }
+    // A broken price must not turn into a change against zero.
+    if (!bid || !isPlainDecimalText(*bid) || (detail->c && !isPlainDecimalText(*detail->c))) return line;
     const int order = PXMMarketUtil::compare(detail->c, bid);
     line.rise = order < 0 ? PXMMarketUtil::kRiseUp : (order > 0 ? PXMMarketUtil::kRiseDown : PXMMarketUtil::kRiseNone);
     const auto day = PXMMarketUtil::dayChange(*bid, detail->c, symbol->priceScale.value_or(0));

@@ -149,15 +149,16 @@ void PXMMarketDetailOperationVW::updateSymbol(const std::shared_ptr<PXMSymbolDTO
         buyB_->setTitle(buy, state);
         sellB_->setTitle(sell, state);
     }
-    const std::string spread = symbol->u_spread();
-    spreadL_->setText(spread);
-    spreadL_->setHidden(spread.empty());
-    sellB_->setSelected(!symbol->tradeOpen);
-    buyB_->setSelected(!symbol->tradeOpen);
     // No ticket without the price it would trade at: a side is offered once
     // its price is held, the pending ticket, which shows both, once both are.
     const bool hasBid = isAboveZeroDecimalText(symbol->bid.value_or(""));
     const bool hasAsk = isAboveZeroDecimalText(symbol->ask.value_or(""));
+    // A spread is told only between two prices held, never as 0 without them.
+    const std::string spread = hasBid && hasAsk ? symbol->u_spread() : std::string();
+    spreadL_->setText(spread);
+    spreadL_->setHidden(spread.empty());
+    sellB_->setSelected(!symbol->tradeOpen);
+    buyB_->setSelected(!symbol->tradeOpen);
     sellB_->setEnabled(hasBid);
     buyB_->setEnabled(hasAsk);
     pendingB_->setEnabled(hasBid && hasAsk);
