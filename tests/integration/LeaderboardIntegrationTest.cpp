@@ -339,9 +339,7 @@ TEST_F(LeaderboardIntegrationTest, TheDaySelectorOfFailedDaysAsksForThemAgain) {
     EXPECT_EQ(asked, before + 2);
     EXPECT_FALSE(isShown(failed));
     ASSERT_FALSE(board->profit()->dataSourceArray().empty()) << "the first day's ranking came";
-    tapTime();
-    settle();
-    EXPECT_FALSE(board->profit()->dateView()->isHidden()) << "the days to choose from show";
+    EXPECT_FALSE(board->profit()->dateView()->isHidden()) << "the tap that asked for the days opens them";
 }
 
 // A failed master ranking lies under the period switch, which still takes

@@ -71,7 +71,7 @@ void PXMMasterProfitRankVC::p_setupViews() {
     table.setTableFooterView(std::make_shared<ui::View>());
     addPullDownResreshHandler(table, core::weakCallback(this, [](PXMMasterProfitRankVC& page) {
                                   // Without its days the page has no day to rank: those come first.
-                                  if (!page.daysKnown_) {
+                                  if (!page.daysKnown()) {
                                       page.p_requestDate();
                                       return;
                                   }
@@ -134,10 +134,13 @@ void PXMMasterProfitRankVC::placeDropDown() {
 
 void PXMMasterProfitRankVC::scrollViewDidScroll(ui::ScrollView&) { placeDropDown(); }
 
+bool PXMMasterProfitRankVC::daysKnown() const { return dateView_ && !dateView_->datas().empty(); }
+
 void PXMMasterProfitRankVC::showDropDown(bool open) {
     // Without its days the selector has none to offer: it asks for them again.
-    if (open && !daysKnown_) {
+    if (open && !daysKnown()) {
         header()->arrowButton()->setSelected(false);
+        openWhenDaysCome_ = true;
         p_requestDate();
         return;
     }
@@ -159,6 +162,7 @@ void PXMMasterProfitRankVC::takeDays(const PXMResponseResult& result) {
     hiddenSkeleton();
     stopRefreshAndInfiniteScrolling(*tableView());
     dismissPageLoadView(*tableView());
+    const bool open = std::exchange(openWhenDaysCome_, false);
     if (!result.isSuccess()) {
         showDaysFailed();
         return;
@@ -168,11 +172,14 @@ void PXMMasterProfitRankVC::takeDays(const PXMResponseResult& result) {
     // No day to rank is an empty leaderboard, not a network fault.
     emptyView_->setHidden(!days.empty());
     if (days.empty()) return;
-    daysKnown_ = true;
     header()->setDaysAgo(days.front());
     daysAgo_ = days.front().daysAgo;
     dateView_->setDatas(std::move(days));
     p_requestProfit();
+    if (open) {
+        header()->arrowButton()->setSelected(true);
+        showDropDown(true);
+    }
 }
 
 void PXMMasterProfitRankVC::showDaysFailed() {

@@ -71,6 +71,9 @@ private:
     void p_setupViews();
     void setupEmptyView();
     void showDropDown(bool open);
+    // Whether a list of days has come, which the selector then holds: until
+    // then a pull or a tap on the selector asks for the days.
+    bool daysKnown() const;
     void takeDays(const PXMResponseResult& result);
     // The no-network state with its Retry, which asks for the days again.
     void showDaysFailed();
@@ -81,8 +84,9 @@ private:
     std::shared_ptr<ui::View> headerView_;
     std::shared_ptr<PXMProfitRankCurrentVW> currentView_;
     int64_t daysAgo_ = 0;
-    // Whether a list of days has come: until then a pull asks for the days.
-    bool daysKnown_ = false;
+    // Whether the selector was tapped while the days were not known: it
+    // opens once they come, as the tap asked.
+    bool openWhenDaysCome_ = false;
     std::shared_ptr<PXMProfitRankDateVW> dateView_;
     std::shared_ptr<ui::View> cover_;
     std::shared_ptr<ui::View> emptyView_;

@@ -80,6 +80,9 @@ void PXMMasterRankListVC::p_setupViews() {
     showDateHeader(std::nullopt);
 
     p_setupBottom();
+    // The bottom bar reaches a point past each side to hide its side
+    // borders: the page clips it, or it would show on the page beside.
+    view()->setClipsToBounds(true);
 
     table.setTableFooterView(std::make_shared<ui::View>());
     table.setRowHeight(PXMMasterRankTVCL::tableViewRowHeight());

@@ -170,6 +170,10 @@ TEST_F(ProfitRankViewsTest, TheCoverAndDayListHangBelowThePinnedHead) {
     }
     const auto page = std::make_shared<PXMMasterProfitRankVC>();
     page->view()->setFrame({0, 0, 375, 600});
+    PXMProfitTimeDTO today;
+    today.daysAgo = 0;
+    today.time = "12/20";
+    page->dateView()->setDatas({today});
     page->header()->p_action();
     EXPECT_FALSE(page->cover()->isHidden());
     EXPECT_FALSE(page->dateView()->isHidden());
