@@ -566,7 +566,7 @@ protected:
         failPaths(paths);
         toStart();
         if (GetParam().failure == Failure::lateAnswer) {
-            sweepLate(link, number, emptyWhenLoaded);
+            sweepLate(link, number, paths, emptyWhenLoaded);
         } else {
             const auto before = saidTexts();
             const std::size_t failedFrom = broker().requests().size();
@@ -578,9 +578,7 @@ protected:
             for (const auto& path : pathsAskedSince(failedFrom)) {
                 if (paths.contains(path)) ownPaths.insert(path);
             }
-            // Nothing came back, so nothing can be said to be empty, even of
-            // a list that is empty when it loads.
-            for (const auto& shown : shownOf(emptyStateTexts())) fault(link, "the failed load shows \"" + shown + "\"");
+            checkNothingSaidEmpty(link, "the failed load shows", ownPaths == paths, emptyWhenLoaded);
             // The failed page's controls are tapped once per user, after
             // every screen is swept: a control's answer to a tap does not
             // hang on how the load failed, and a tap may trade or close, which
@@ -618,12 +616,25 @@ protected:
         }
     }
 
-    void sweepLate(const std::string& link, std::size_t number, const std::set<std::string>& emptyWhenLoaded) {
+    // Where every load the screen makes failed or is held, nothing came back,
+    // so nothing can be said to be empty, even of a list that is empty when
+    // it loads. A load not made this time (one that waits for another) leaves
+    // its list as its last answer left it.
+    void checkNothingSaidEmpty(const std::string& link, const std::string& when, bool everyLoadMade,
+                               const std::set<std::string>& emptyWhenLoaded) {
+        for (const auto& shown : shownOf(emptyStateTexts())) {
+            if (everyLoadMade || !emptyWhenLoaded.contains(shown)) fault(link, when + " \"" + shown + "\"");
+        }
+    }
+
+    void sweepLate(const std::string& link, std::size_t number, const std::set<std::pair<std::string, std::string>>& paths,
+                   const std::set<std::string>& emptyWhenLoaded) {
+        const std::size_t lateFrom = broker().requests().size();
         const void* swept = open(link, kLoadingMs);
         picture(number, "late");
-        for (const auto& shown : shownOf(emptyStateTexts())) {
-            fault(link, "while its answers are late, \"" + shown + "\" shows");
-        }
+        const auto asked = pathsAskedSince(lateFrom);
+        const bool everyLoadMade = std::includes(asked.begin(), asked.end(), paths.begin(), paths.end());
+        checkNothingSaidEmpty(link, "while its answers are late, it shows", everyLoadMade, emptyWhenLoaded);
         for (const auto& shown : shownOf(failedStateTexts())) {
             fault(link, "while its answers are late, \"" + shown + "\" shows");
         }

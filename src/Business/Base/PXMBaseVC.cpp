@@ -172,7 +172,12 @@ void PXMBaseVC::showSkeleton() {
         showPageLoadingView(*view());
         return;
     }
-    for (const auto& list : lists) ui::SkeletonView::showAnimatedSkeleton(*list);
+    // A load begun again takes the place of the state the last answer left
+    // (an empty list's, a failed one's): the placeholder is never drawn over it.
+    for (const auto& list : lists) {
+        dismissPageLoadView(*list);
+        ui::SkeletonView::showAnimatedSkeleton(*list);
+    }
 }
 
 void PXMBaseVC::hiddenSkeleton() {

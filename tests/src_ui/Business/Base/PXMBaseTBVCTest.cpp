@@ -259,6 +259,21 @@ TEST_F(PXMBaseTBVCTest, DataChangedBlockRunsBeforeTheReloadAndOnlyOnSuccess) {
     EXPECT_EQ(rows(), 5);
 }
 
+// A list loaded again shows its placeholder alone: the empty or failed state
+// its last answer left is not drawn under the loading bars.
+TEST_F(PXMBaseTBVCTest, ALoadBegunAgainTakesThePlaceOfTheLastAnswersState) {
+    for (const auto& answer : {page(0, false), transportFailure()}) {
+        screen->dataSourceArray().clear();
+        screen->setPageNo(1);
+        screen->processNetworkResponse(answer, nullptr, nullptr, nullptr);
+        ASSERT_NE(pageLoadView(table()), nullptr);
+        screen->showSkeleton();
+        EXPECT_NE(ui::SkeletonView::skeletonOf(table()), nullptr);
+        EXPECT_EQ(pageLoadView(table()), nullptr);
+        screen->hiddenSkeleton();
+    }
+}
+
 TEST_F(PXMBaseTBVCTest, EveryAnswerClearsTheLoadingLooks) {
     for (const bool success : {true, false}) {
         SCOPED_TRACE(success);
