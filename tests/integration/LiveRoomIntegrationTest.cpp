@@ -1,6 +1,9 @@
 #include "support/LaunchedAppTest.h"
 #include "support/TestBrokerVideoClip.h"
 
+#include "Business/Base/UIView+OCPageLoad.h"
+#include "Info/BundleEx.h"
+
 #include "Business/Other/Live/VC/Room/PXMLiveStreamConversationVC.h"
 #include "Business/Other/Live/VC/Room/PXMLiveStreamPlaybackVC.h"
 #include "Business/Other/Live/VW/PXMLiveStreamListEmptyCL.h"
@@ -184,6 +187,62 @@ TEST_F(LiveRoomIntegrationTest, TheTimerRefreshesAndBeats) {
     waitFor([] { return broker().live().watchReports().size() == 2; });
     EXPECT_EQ(broker().live().watchReports().back(), "HEARTBEAT");
     EXPECT_EQ(requestsTo("/live/recordDetail"), details + 2);
+}
+
+// A room whose record does not come says so in its body, with a Retry that
+// asks at once, and shows no like count the broker did not give; the record
+// that comes, by the Retry or by the timer, shows the room as loaded.
+TEST_F(LiveRoomIntegrationTest, ARoomWithoutItsRecordSaysSoAndTriesAgain) {
+    struct Case {
+        const char* failure;
+        TestAnswer answer;
+        const char* tip;
+        bool byRetry;
+    };
+    const Case cases[] = {
+        {"503", TestAnswer::text(503, "Service Unavailable"), "Load_Tip_Failed", true},
+        {"error envelope", TestBroker::envelope(500, "Server busy"), "Load_Tip_Failed", true},
+        {"dropped", TestAnswer::hungUp(), "Load_Tip_NetError", true},
+        {"503, then the timer", TestAnswer::text(503, "Service Unavailable"), "Load_Tip_Failed", false},
+    };
+    launchSignedOut();
+    core::RunLoop::main().drain();
+    PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+    waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
+    const auto own = broker().handler("GET", "/live/recordDetail");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.failure);
+        const TestAnswer failed = test.answer;
+        broker().on("GET", "/live/recordDetail", [failed](const TestBrokerRequest&) { return failed; });
+        ASSERT_TRUE(PXMRouter::openURLString("vexlin://qzr/app/living?recordId=" +
+                                             std::to_string(TestBrokerLive::kEndedRecordId)));
+        settle();
+        const auto room = std::dynamic_pointer_cast<PXMLiveStreamVC>(PXMRouter::currentViewController());
+        ASSERT_TRUE(room);
+        const auto state = pageLoadView(*room->pager());
+        ASSERT_TRUE(state) << "the failed state shows in the room's body";
+        EXPECT_TRUE(showsWhole(BundleEx::localized(test.tip)));
+        EXPECT_TRUE(showsWhole(BundleEx::localized("Load_Btn_Retry")));
+        EXPECT_EQ(room->inputView()->likeNumL()->text(), "--") << "no like count the broker did not give";
+        broker().on("GET", "/live/recordDetail", own);
+        if (test.byRetry) {
+            const std::size_t details = requestsTo("/live/recordDetail");
+            ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
+            ASSERT_TRUE(driver.tap(*state->retryButton()));
+            settle();
+            EXPECT_EQ(requestsTo("/live/recordDetail"), details + 1) << "Retry asks at once";
+        } else {
+            for (int tick = 0; tick < PXMLiveStreamVC::kDetailEveryTicks; ++tick) advance(PXMLiveStreamVC::kTimerIntervalMs);
+            settle();
+        }
+        ASSERT_TRUE(room->detailModel());
+        EXPECT_FALSE(pageLoadView(*room->pager())) << "the loaded room shows as loaded";
+        EXPECT_FALSE(isShown(BundleEx::localized(test.tip)));
+        EXPECT_NE(room->inputView()->likeNumL()->text(), "--");
+        EXPECT_FALSE(room->titleArray().empty()) << "the tabs are there";
+        room->navigationController()->popViewController(false);
+        settle();
+    }
 }
 
 // What the room's player asks of the window's media backend.

@@ -184,8 +184,12 @@ TEST_F(LiveRoomViewsTest, LikeCountFollowsTheRoom) {
     const auto bar = PXMLiveStreamConversationRoomInputVW::create();
     window->view()->addSubview(bar);
     bar->layoutIfNeeded();
+    int sent = 0;
+    bar->setLikeBlock([&sent] { ++sent; });
+    EXPECT_EQ(bar->likeNumL()->text(), "--") << "no count before the room's record gives one";
     ASSERT_TRUE(driver->tap(*bar->likeB()));
-    EXPECT_EQ(bar->likeNumL()->text(), "0");
+    EXPECT_EQ(bar->likeNumL()->text(), "--") << "a like adds to no figure the broker has not given";
+    EXPECT_EQ(sent, 1) << "the like is still sent";
     bar->setRepeatableSupportCount(10);
     EXPECT_EQ(bar->likeNumL()->text(), "10");
     bar->setRepeatableSupportCount(13);

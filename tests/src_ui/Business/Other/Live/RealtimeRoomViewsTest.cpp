@@ -7,14 +7,17 @@
 #include "Business/Other/Live/New/View/ORVELZegoLiveInputBarView.h"
 #include "Business/Other/Live/New/View/ORVELZegoLiveNavigationView.h"
 #include "Business/Other/Live/VW/Expression/PXMExpressionKeyboard.h"
+#include "Business/Other/Live/VW/Room/PXMLiveStreamCoversationRoomCVCL.h"
 #include "Business/Quotation/VW/detail/input/PXMActionDisabledTextField.h"
 #include "Info/BundleEx.h"
 #include "core/Device.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +92,51 @@ TEST_F(RealtimeRoomViewsTest, ChatRowsNameTheSenderAndShowExpressions) {
     EXPECT_EQ(host.attributesAt(2).foregroundColor, ui::Color::fromHex("BEFA36")) << "the host's name is gold";
     const auto viewer = ORVELZegoLiveChatCell::rowTextOf(roomMessage({{"nickname", "Pat"}, {"level", "-1"}, {"content", "x"}}));
     EXPECT_EQ(viewer.attributesAt(0).foregroundColor, ui::Color::fromHex("00ABFF"));
+}
+
+// The words of the label's text that its lines, as laid out in its frame,
+// cut in two.
+std::vector<std::string> wordsCutByTheLines(const ui::Label& label) {
+    const ui::AttributedString text = label.attributedText();
+    const ui::TextLayout drawn(text, ui::Size{label.frame().width(), ui::TextLayout::unlimited}, 0,
+                               label.lineBreakMode());
+    const std::string& plain = text.string();
+    std::vector<std::string> cut;
+    for (std::size_t start = 0; start < plain.size();) {
+        if (std::isspace(static_cast<unsigned char>(plain[start]))) {
+            ++start;
+            continue;
+        }
+        std::size_t end = start;
+        while (end < plain.size() && !std::isspace(static_cast<unsigned char>(plain[end]))) ++end;
+        if (drawn.rectsForRange(ui::TextRange{start, end - start}).size() > 1) cut.push_back(plain.substr(start, end - start));
+        start = end;
+    }
+    return cut;
+}
+
+// A chat line of either room breaks between words, so that no price is
+// shown cut in two ("2,36" over "5"), at whatever width the row has.
+TEST_F(RealtimeRoomViewsTest, ChatLinesOfBothRoomsBreakBetweenWords) {
+    const std::string content = "Gold opened above 2,380. Sellers came back below 2,365. Watch 2,371.50 next.";
+    const auto message = roomMessage({{"messageType", "TEXT"}, {"nickname", "Pat"}, {"level", "-1"}, {"content", content}});
+    auto row = PXMBaseTVCL::create<ORVELZegoLiveChatCell>(ui::TableViewCellStyle::standard, "row");
+    for (double width = 120; width <= 300; width += 9) {
+        row->setFrame(ui::Rect{0, 0, width, ORVELZegoLiveChatCell::heightForModel(message, width)});
+        row->setModel(message);
+        row->layoutIfNeeded();
+        ASSERT_GT(row->contentTextLabel()->frame().height(), 20) << "the line wraps at " << width;
+        EXPECT_EQ(wordsCutByTheLines(*row->contentTextLabel()), std::vector<std::string>{}) << "real-time row " << width;
+        EXPECT_FALSE(row->contentTextLabel()->isTextCutShort()) << width;
+    }
+    const auto videoMessage = roomMessage({{"nickname", "Pat"}, {"level", "-1"}, {"content", content + " " + content}});
+    auto videoRow = PXMBaseCVCL::create<PXMLiveStreamCoversationRoomNormalCVCL>();
+    const ui::Size size = PXMLiveStreamCoversationRoomNormalCVCL::itemSizeWithModel(videoMessage);
+    videoRow->setFrame(ui::Rect{0, 0, size.width, size.height});
+    videoRow->setModel(videoMessage);
+    videoRow->layoutIfNeeded();
+    ASSERT_GT(videoRow->contentL()->frame().height(), 40) << "the video room's line wraps";
+    EXPECT_EQ(wordsCutByTheLines(*videoRow->contentL()), std::vector<std::string>{}) << "video room row";
 }
 
 TEST_F(RealtimeRoomViewsTest, AChatRowIsABubbleHuggingItsText) {

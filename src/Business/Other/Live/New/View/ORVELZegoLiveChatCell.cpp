@@ -78,7 +78,7 @@ ui::AttributedString ORVELZegoLiveChatCell::rowTextOf(const PXMConversationDTO& 
 double ORVELZegoLiveChatCell::heightForModel(const PXMConversationDTO& message, double width) {
     ui::Label measure;
     measure.setNumberOfLines(0);
-    measure.setLineBreakMode(ui::LineBreakMode::charWrap);
+    measure.setLineBreakMode(ui::LineBreakMode::wordWrap);
     measure.setAttributedText(rowTextOf(message));
     const double textWidth = std::max(0.0, width - 2 * kTextSide);
     const double textHeight = measure.sizeThatFits(ui::Size{textWidth, 10000}).height;
@@ -96,7 +96,9 @@ void ORVELZegoLiveChatCell::pxm_initUI() {
     contentView()->addSubview(textBackgroundView_);
     contentTextLabel_ = std::make_shared<ui::Label>();
     contentTextLabel_->setNumberOfLines(0);
-    contentTextLabel_->setLineBreakMode(ui::LineBreakMode::charWrap);
+    // Lines break between words: a price cut in two ("2,36" over "5") reads
+    // as another price. Only a word longer than the line is broken.
+    contentTextLabel_->setLineBreakMode(ui::LineBreakMode::wordWrap);
     textBackgroundView_->addSubview(contentTextLabel_);
 }
 

@@ -200,6 +200,7 @@ void PXMLiveStreamVC::sendMessage(const std::string& text) {
 
 void PXMLiveStreamVC::setDetailModel(const PXMLiveStreamDetailModel& model) {
     detailModel_ = model;
+    dismissPageLoadView(*pager());
     if (shareButton_) shareButton_->setHidden(false);
     if (infoView_) {
         infoView_->setModel(model);
@@ -314,11 +315,33 @@ void PXMLiveStreamVC::p_requestDetails(const std::shared_ptr<PXMDispatchGroup>& 
     PXMLiveStreamNetwork::recordDetailWithModelClass(
         PXMResponseResult::modelClass<PXMLiveStreamDetailModel>(), std::strtoll(recordId_.c_str(), nullptr, 10),
         [weakRoom = core::weakSelf(this), group](const PXMResponseResult& result) {
-            if (const auto room = weakRoom.lock(); room && result.isSuccess()) {
-                if (const auto record = result.record<PXMLiveStreamDetailModel>()) room->setDetailModel(*record);
+            if (const auto room = weakRoom.lock()) {
+                const auto record = result.isSuccess() ? result.record<PXMLiveStreamDetailModel>() : nullptr;
+                if (record) {
+                    room->setDetailModel(*record);
+                } else if (!room->detailModel_) {
+                    room->p_showRecordFailed(result);
+                }
             }
             if (group) group->leave();
         });
+}
+
+// Without its record the room has nothing to show: the body says so and
+// offers to ask at once, while the timer goes on asking in the background.
+// A room that has shown its record keeps it through a failed refresh.
+void PXMLiveStreamVC::p_showRecordFailed(const PXMResponseResult& result) {
+    auto retry = core::weakCallback(this, [](PXMLiveStreamVC& room) { room.p_retryRecord(); });
+    auto failed = result.responseCode() == PXMResponseResult::kCodeLocalFailure
+                      ? PXMPageLoadConfig::netErrorConfig(std::move(retry))
+                      : PXMPageLoadConfig::failedConfig(std::move(retry));
+    showPageLoad(*pager(), std::move(failed));
+}
+
+void PXMLiveStreamVC::p_retryRecord() {
+    showPageLoadingView(*pager());
+    p_requestDetails(nullptr);
+    p_requestRewardProgress(nullptr);
 }
 
 void PXMLiveStreamVC::p_requestRewardProgress(const std::shared_ptr<PXMDispatchGroup>& group) {

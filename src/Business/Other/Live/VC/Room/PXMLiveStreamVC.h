@@ -14,6 +14,7 @@
 
 class PDEmitterVW;
 class PXMDispatchGroup;
+class PXMResponseResult;
 class PXMLiveStreamConversationRoomInputVW;
 class PXMLiveStreamConversationVC;
 class PXMLiveStreamInfoVW;
@@ -114,6 +115,8 @@ private:
     void p_uploadLiveInfo(const std::string& direction, std::function<void()> completion = {});
     void p_request();
     void p_requestDetails(const std::shared_ptr<PXMDispatchGroup>& group);
+    void p_showRecordFailed(const PXMResponseResult& result);
+    void p_retryRecord();
     void p_requestRewardProgress(const std::shared_ptr<PXMDispatchGroup>& group);
     void p_requestRewardProgressAfterClaim();
     bool p_showAnswerAlert();

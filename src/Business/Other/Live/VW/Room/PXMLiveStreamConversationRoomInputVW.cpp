@@ -62,7 +62,8 @@ void PXMLiveStreamConversationRoomInputVW::setupViews() {
     likeNumL_->setFont(ui::Font::system(12, ui::FontWeight::semibold));
     likeNumL_->setTextColor(*ui::Color::fromHex("0057FF"));
     likeNumL_->setTextAlignment(ui::TextAlignment::center);
-    likeNumL_->setText("0");
+    // No count is shown until the room's record gives one.
+    likeNumL_->setText(kUnknownCount);
     addSubview(likeNumL_);
     container_ = std::make_shared<ui::View>();
     container_->setBackgroundColor(*ui::Color::fromHex("F8F8F8"));
@@ -192,7 +193,8 @@ void PXMLiveStreamConversationRoomInputVW::setRepeatableSupportCount(int64_t cou
 }
 
 void PXMLiveStreamConversationRoomInputVW::likeAction() {
-    setRepeatableSupportCount(repeatableSupportCount_ + 1);
+    // A like before the count is known is sent, but adds to no figure.
+    if (repeatableSupportCount_ != -1) setRepeatableSupportCount(repeatableSupportCount_ + 1);
     if (likeBlock_) likeBlock_();
 }
 

@@ -27,6 +27,8 @@ class PXMLiveStreamConversationRoomInputVW : public ui::View, public ui::TextFie
 
 public:
     static constexpr double kHeight = 76;
+    // What the like count shows before the room's record gives one.
+    static constexpr const char* kUnknownCount = "--";
     using MessageBlock = std::function<void(const std::string& text)>;
 
     static std::shared_ptr<PXMLiveStreamConversationRoomInputVW> create();
