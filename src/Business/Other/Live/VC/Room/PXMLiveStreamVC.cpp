@@ -200,7 +200,7 @@ void PXMLiveStreamVC::sendMessage(const std::string& text) {
 
 void PXMLiveStreamVC::setDetailModel(const PXMLiveStreamDetailModel& model) {
     detailModel_ = model;
-    dismissPageLoadView(*pager());
+    if (pager()) dismissPageLoadView(*pager());
     if (shareButton_) shareButton_->setHidden(false);
     if (infoView_) {
         infoView_->setModel(model);
@@ -331,6 +331,7 @@ void PXMLiveStreamVC::p_requestDetails(const std::shared_ptr<PXMDispatchGroup>& 
 // offers to ask at once, while the timer goes on asking in the background.
 // A room that has shown its record keeps it through a failed refresh.
 void PXMLiveStreamVC::p_showRecordFailed(const PXMResponseResult& result) {
+    if (!pager()) return;
     auto retry = core::weakCallback(this, [](PXMLiveStreamVC& room) { room.p_retryRecord(); });
     auto failed = result.responseCode() == PXMResponseResult::kCodeLocalFailure
                       ? PXMPageLoadConfig::netErrorConfig(std::move(retry))
