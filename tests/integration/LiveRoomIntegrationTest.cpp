@@ -204,13 +204,13 @@ TEST_F(LiveRoomIntegrationTest, ARoomWithoutItsRecordSaysSoAndTriesAgain) {
         {"dropped", TestAnswer::hungUp(), true},
         {"503, then the timer", TestAnswer::text(503, "Service Unavailable"), false},
     };
-    launchSignedOut();
-    core::RunLoop::main().drain();
-    PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
-    waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
     const auto own = broker().handler("GET", "/live/recordDetail");
     for (const auto& test : cases) {
         SCOPED_TRACE(test.failure);
+        launchSignedOut();
+        core::RunLoop::main().drain();
+        PXMUserManager::sharedManager().updateToken(broker().users().issueToken(TestBrokerUsers::kSampleUserId));
+        waitFor([] { return PXMUserManager::sharedManager().user() != nullptr; });
         const TestAnswer failed = test.answer;
         broker().on("GET", "/live/recordDetail", [failed](const TestBrokerRequest&) { return failed; });
         ASSERT_TRUE(PXMRouter::openURLString("vexlin://qzr/app/living?recordId=" +
@@ -218,6 +218,7 @@ TEST_F(LiveRoomIntegrationTest, ARoomWithoutItsRecordSaysSoAndTriesAgain) {
         settle();
         const auto room = std::dynamic_pointer_cast<PXMLiveStreamVC>(PXMRouter::currentViewController());
         ASSERT_TRUE(room);
+        ASSERT_TRUE(room->pager());
         const auto state = pageLoadView(*room->pager());
         ASSERT_TRUE(state) << "the failed state shows in the room's body";
         const std::string said = state->textLable()->text();
@@ -242,8 +243,6 @@ TEST_F(LiveRoomIntegrationTest, ARoomWithoutItsRecordSaysSoAndTriesAgain) {
         EXPECT_FALSE(isShown(said));
         EXPECT_NE(room->inputView()->likeNumL()->text(), "--");
         EXPECT_FALSE(room->titleArray().empty()) << "the tabs are there";
-        room->navigationController()->popViewController(false);
-        settle();
     }
 }
 

@@ -2,8 +2,6 @@
 #include "src_ui/ShownTexts.h"
 
 #include "Business/Base/PXMAlertVW.h"
-#include "Business/Base/UIView+OCPageLoad.h"
-#include "Info/BundleEx.h"
 #include "Business/Home/VW/home/PXMMainpageActivityCell.h"
 #include "Business/Home/VW/home/PXMMainpageActivityLiveCollectionCell.h"
 #include "Business/Other/Live/DTO/PXMLiveStreamShareText.h"
@@ -178,66 +176,6 @@ protected:
         });
     }
 };
-
-// A room whose record does not come says so over the dark room, with a
-// Retry that asks at once; the co-host and gift entries, which need the
-// record, stay away until it comes, by the Retry or by the timer.
-TEST_F(RealtimeRoomIntegrationTest, ARoomWithoutItsRecordSaysSoAndTriesAgain) {
-    struct Case {
-        const char* failure;
-        TestAnswer answer;
-    };
-    const Case cases[] = {
-        {"503", TestAnswer::text(503, "Service Unavailable")},
-        {"error envelope", TestBroker::envelope(500, "Server busy")},
-        {"dropped", TestAnswer::hungUp()},
-    };
-    start(true);
-    const auto own = broker().handler("GET", "/live/recordDetail");
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.failure);
-        const TestAnswer failed = test.answer;
-        broker().on("GET", "/live/recordDetail", [failed](const TestBrokerRequest&) { return failed; });
-        const auto room = open(kLiving);
-        ASSERT_TRUE(room);
-        const auto state = pageLoadView(*room->recordFailedView());
-        ASSERT_TRUE(state) << "the failed state shows";
-        const std::string said = state->textLable()->text();
-        EXPECT_TRUE(said == BundleEx::localized("Load_Tip_Failed") || said == BundleEx::localized("Load_Tip_NetError"))
-            << said;
-        EXPECT_TRUE(showsWhole(said));
-        EXPECT_TRUE(showsWhole(BundleEx::localized("Load_Btn_Retry")));
-        EXPECT_TRUE(room->toolBarView()->guestsButton()->isHidden()) << "no co-host request without the record";
-        EXPECT_TRUE(room->toolBarView()->giftButton()->isHidden()) << "no gift without the record";
-        EXPECT_FALSE(room->toolBarView()->positionButton()->isHidden());
-        // The refresh that fails keeps the state; Retry asks at once.
-        ticks(5);
-        EXPECT_TRUE(pageLoadView(*room->recordFailedView()));
-        broker().on("GET", "/live/recordDetail", own);
-        const std::size_t from = broker().requests().size();
-        ui::EventDriver driver(CommonKit::keyWindow()->touchDispatcher());
-        ASSERT_TRUE(driver.tap(*state->retryButton()));
-        settle();
-        EXPECT_EQ(count(paths(from), "/live/recordDetail"), 1);
-        ASSERT_TRUE(room->detailModel());
-        EXPECT_FALSE(pageLoadView(*room->recordFailedView())) << "the loaded room shows as loaded";
-        EXPECT_FALSE(isShown(said));
-        EXPECT_FALSE(room->toolBarView()->guestsButton()->isHidden());
-        EXPECT_FALSE(room->toolBarView()->giftButton()->isHidden());
-        room->navigationController()->popViewController(false);
-        settle();
-    }
-    // The timer's refresh brings the record without a tap as well.
-    broker().on("GET", "/live/recordDetail", [](const TestBrokerRequest&) { return TestAnswer::text(503, "x"); });
-    const auto room = open(kLiving);
-    ASSERT_TRUE(room);
-    ASSERT_TRUE(pageLoadView(*room->recordFailedView()));
-    broker().on("GET", "/live/recordDetail", own);
-    ticks(5);
-    ASSERT_TRUE(room->detailModel());
-    EXPECT_FALSE(pageLoadView(*room->recordFailedView()));
-    EXPECT_FALSE(room->toolBarView()->giftButton()->isHidden());
-}
 
 // The three start-up answers come before the one build and the room login,
 // which joins with the user's token and never logs it.

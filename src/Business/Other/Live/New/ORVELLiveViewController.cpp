@@ -245,7 +245,6 @@ void ORVELLiveViewController::requestThenSetupViews(bool showLoading, bool build
                 shown.requestGifts();
                 shown.setupTimer();
                 shown.handleLiveStatus();
-                shown.showRecordEntries();
             }
             shown.startPlay();
         }));
@@ -257,14 +256,8 @@ void ORVELLiveViewController::requestDetails(const std::shared_ptr<PXMDispatchGr
     PXMLiveStreamNetwork::recordDetailWithModelClass(
         PXMResponseResult::modelClass<PXMLiveStreamDetailModel>(), roomIntegerOf(recordId_),
         [weak = core::weakSelf(this), group](const PXMResponseResult& result) {
-            if (const auto room = weak.lock()) {
-                const auto record = result.isSuccess() ? result.record<PXMLiveStreamDetailModel>() : nullptr;
-                if (record) {
-                    room->setDetailModel(*record);
-                } else {
-                    room->recordUnanswered_ = result.responseCode() == PXMResponseResult::kCodeLocalFailure;
-                    if (!room->detailModel_ && room->built_) room->showRecordFailed();
-                }
+            if (const auto room = weak.lock(); room && result.isSuccess()) {
+                if (const auto record = result.record<PXMLiveStreamDetailModel>()) room->setDetailModel(*record);
             }
             if (group) group->leave();
         });
@@ -324,41 +317,10 @@ void ORVELLiveViewController::startPlay() {
 
 void ORVELLiveViewController::setDetailModel(const PXMLiveStreamDetailModel& model) {
     detailModel_ = model;
-    showRecordEntries();
     if (navigationView_) navigationView_->setModel(detailModel_);
     if (guestSheet_) guestSheet_->setDetailModel(detailModel_);
     if (inputBarView_) inputBarView_->setBanStatus(model.u_banStatus());
     handleLiveStatus();
-}
-
-// The co-host sheet asks by the record's id and shows its host, and a gift
-// is paid into a room the person must be able to see on air or ended: both
-// wait for the record, as the follow and share buttons do. Without it the
-// room says its load failed, with a Retry that asks at once, while the
-// timer goes on asking.
-void ORVELLiveViewController::showRecordEntries() {
-    if (!built_) return;
-    toolBarView_->setEntriesShown(true, detailModel_.has_value(), detailModel_.has_value());
-    if (detailModel_) {
-        dismissPageLoadView(*recordFailedView_);
-        recordFailedView_->setHidden(true);
-    }
-}
-
-void ORVELLiveViewController::showRecordFailed() {
-    auto retry = core::weakCallback(this, [](ORVELLiveViewController& room) {
-        showPageLoadingView(*room.recordFailedView_);
-        room.requestDetails(nullptr);
-    });
-    auto failed = recordUnanswered_ ? PXMPageLoadConfig::netErrorConfig(std::move(retry))
-                                    : PXMPageLoadConfig::failedConfig(std::move(retry));
-    // Light words over the dark room.
-    if (failed->titleAttr) {
-        failed->titleAttr = ui::AttributedString(failed->titleAttr->string(),
-                                                 ui::TextAttributes{.foregroundColor = ui::Color::white(0.8)});
-    }
-    recordFailedView_->setHidden(false);
-    showPageLoad(*recordFailedView_, std::move(failed));
 }
 
 void ORVELLiveViewController::setIsHoster(bool isHoster) {
@@ -595,12 +557,7 @@ void ORVELLiveViewController::setupViewsWithDetailModel() {
         this, [](ORVELLiveViewController& room, const std::string& text) { room.sendMessage(text); }));
     contentView_->addSubview(inputBarView_);
     contentView_->bringSubviewToFront(inputBarView_.get());
-    recordFailedView_ = std::make_shared<ui::View>();
-    recordFailedView_->setBackgroundColor(ui::Color::clear());
-    recordFailedView_->setHidden(true);
-    contentView_->addSubview(recordFailedView_);
     layoutAllViews();
-    if (!detailModel_) showRecordFailed();
 }
 
 void ORVELLiveViewController::layoutAllViews() {
@@ -641,11 +598,6 @@ void ORVELLiveViewController::layoutAllViews() {
         make.right().equalTo(content).offset(-(ORVELZegoLiveMarketView::kWidth + kRoomChatBesideMarkets));
         make.bottom().equalTo(ui::topAnchor(*toolBarView_)).offset(-kRoomChatBottom);
         make.height().equalTo(ORVELZegoLiveChatView::kAreaHeight);
-    });
-    ui::ConstraintMaker::makeConstraints(*recordFailedView_, [&](ui::ConstraintMaker& make) {
-        make.left().right().equalTo(content);
-        make.top().equalTo(ui::bottomAnchor(*navigationView_));
-        make.bottom().equalTo(ui::topAnchor(*chatView_));
     });
     ui::ConstraintMaker::makeConstraints(*giftDisplayView_, [&](ui::ConstraintMaker& make) {
         make.left().equalTo(content).offset(kRoomGiftsLeft);

@@ -114,7 +114,6 @@ public:
     const std::shared_ptr<ORVELZegoLiveInputBarView>& inputBarView() const { return inputBarView_; }
     const std::shared_ptr<ui::Label>& repeatLikeCountLabel() const { return repeatLikeCountLabel_; }
     const std::shared_ptr<ORVELZegoLiveToolBarView>& toolBarView() const { return toolBarView_; }
-    const std::shared_ptr<ui::View>& recordFailedView() const { return recordFailedView_; }
     // The full-screen gift animations, over the whole key window; made when
     // the room first appears.
     const std::shared_ptr<SVGAView>& svgaView() const { return svgaView_; }
@@ -185,10 +184,6 @@ private:
     void requestGifts();
     void startPlay();
     void handleLiveStatus();
-    // Shows the co-host and gift entries only with a record, and the failed
-    // state with its Retry while there is none.
-    void showRecordEntries();
-    void showRecordFailed();
     void showLiveNotStart();
     void showLiveEnd();
     void hideLiveBlurView();
@@ -272,10 +267,6 @@ private:
     bool fullScreenPopBefore_ = false;
     bool isLiveNotStartOrEnded_ = false;
     bool built_ = false;
-    // The last failed record request had no answer at all (the network's fault).
-    bool recordUnanswered_ = false;
-    // Where the room says its record did not load.
-    std::shared_ptr<ui::View> recordFailedView_;
     bool left_ = false;
     std::vector<core::NotificationCenter::Token> observers_;
 };
