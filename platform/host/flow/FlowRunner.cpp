@@ -656,14 +656,27 @@ void FlowRunner::tapNotification(const std::string& text) {
     const auto matches = textOrPattern(text);
     auto& center = core::UserNotificationCenter::current();
     const auto& shown = center.shown();
-    for (auto notification = shown.rbegin(); notification != shown.rend(); ++notification) {
-        if (!matches(notification->title) && !matches(notification->body)) continue;
-        center.activate(notification->identifier);
+    // A push that comes while the app is in front shows a moment later: a
+    // person waits for it as for an element on screen.
+    std::optional<std::string> identifier;
+    waitUntil(
+        [&] {
+            watchForNextAssertion();
+            const auto notification = std::find_if(shown.rbegin(), shown.rend(), [&](const auto& each) {
+                return matches(each.title) || matches(each.body);
+            });
+            if (notification != shown.rend()) identifier = notification->identifier;
+            return identifier.has_value();
+        },
+        kFindTimeoutMs);
+    if (identifier) {
+        center.activate(*identifier);
         return settle();
     }
     std::string seen;
     for (const auto& notification : shown) seen += "\n    \"" + notification.title + "\" \"" + notification.body + "\"";
-    throw FlowRunnerFailure("no notification shows \"" + text + "\"" + (seen.empty() ? ": none was shown" : "; shown:" + seen));
+    throw FlowRunnerFailure("no notification shows \"" + text + "\" within " + std::to_string(kFindTimeoutMs) + " ms" +
+                            (seen.empty() ? ": none was shown" : "; shown:" + seen));
 }
 
 void FlowRunner::assertLinkOpened(const std::string& link) {
