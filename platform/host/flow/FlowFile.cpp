@@ -339,8 +339,12 @@ private:
             if (value.IsMap() && value["fullyShown"]) step.fullyShown = boolean(value["fullyShown"]);
             return requireSelector(step, value);
         case FlowCommand::assertNotVisible:
-            selectorInStep(step, value, {"during"});
+            selectorInStep(step, value, {"during", "never"});
             if (value.IsMap() && value["during"]) step.duringMs = integer(value["during"], 1);
+            if (value.IsMap() && value["never"]) {
+                if (step.duringMs) fail(value["never"], "never and during do not go together");
+                step.neverMs = integer(value["never"], 1);
+            }
             return requireSelector(step, value);
         case FlowCommand::copyTextFrom:
             selectorInStep(step, value);
