@@ -2,6 +2,7 @@
 
 #include "support/TestBroker.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -11,8 +12,10 @@
 // does of itself. Its body is JSON: {"method", "path", "code", "message"}
 // answers the envelope's code and message, {"method", "path", "status"} that
 // HTTP status with no envelope, {"method", "path", "restore": true} the
-// path's own answer again. It answers 204 when done, 400 to a body it cannot
-// read and 404 for a path the broker does not serve. The body is read as it
+// path's own answer again. A "delayMs" (1 to 120000) with code or status, or
+// alone for the path's own answer, holds that answer so long before it leaves,
+// while the broker answers other requests. It answers 204 when done, 400 to a
+// body it cannot read and 404 for a path the broker does not serve. The body is read as it
 // came, neither enciphered nor recorded among the broker's requests.
 class TestBrokerAnswerScript {
 public:
@@ -24,6 +27,8 @@ public:
 
 private:
     TestAnswer script(const std::string& body);
+    // answer, held delayMs longer before it leaves.
+    static TestBroker::Handler late(TestBroker::Handler answer, int64_t delayMs);
 
     TestBroker& broker_;
     // Each scripted path's own handler, until it is restored.

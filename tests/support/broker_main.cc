@@ -12,7 +12,7 @@
 //
 // Environment variables shape what it serves; see the functions that read
 // them below (the feed's pace: VEXLIN_BROKER_QUOTES_PER_SECOND). A journey
-// makes a path fail, and answer again, through PUT /test/answer
+// makes a path fail or answer late, and answer again, through PUT /test/answer
 // (TestBrokerAnswerScript).
 #include "support/LoopbackAddress.h"
 #include "support/TestBroker.h"

@@ -12,14 +12,16 @@ std::string FlowBrokerAnswer::json() const {
         body["message"] = message;
     }
     if (status) body["status"] = *status;
+    if (delayMs) body["delayMs"] = *delayMs;
     return body.dump();
 }
 
 std::string FlowBrokerAnswer::description() const {
     const std::string request = method + " " + path;
-    if (restore) return request + " answers as it does of itself";
-    if (status) return request + " answers HTTP status " + std::to_string(*status);
-    return request + " answers code " + std::to_string(code.value_or(0)) + " \"" + message + "\"";
+    const std::string late = delayMs ? " " + std::to_string(*delayMs) + " ms late" : "";
+    if (status) return request + " answers HTTP status " + std::to_string(*status) + late;
+    if (code) return request + " answers code " + std::to_string(*code) + " \"" + message + "\"" + late;
+    return request + " answers as it does of itself" + late;
 }
 
 }  // namespace host

@@ -78,14 +78,23 @@ double screenScaleOf(const ui::View& view, const ui::Rect& frame) {
     return height > 0 ? frame.height() / height : 1;
 }
 
-// The largest font of what the label shows, as it draws it, in screen points.
-double drawnFontSize(const ui::Label& label, double screenScale) {
-    double largest = label.font().pointSize();
-    const ui::AttributedString shown = label.attributedText();
+// The largest font of a text shown in a view's default font, before shrinking.
+double largestFontSize(const ui::Font& font, const ui::AttributedString& shown) {
+    double largest = font.pointSize();
     for (const auto& run : shown.runs()) {
         if (run.attributes.font) largest = std::max(largest, run.attributes.font->pointSize());
     }
-    return largest * label.currentFontScale() * screenScale;
+    return largest;
+}
+
+// The largest font of what the label shows, as it draws it, in screen points.
+double drawnFontSize(const ui::Label& label, double screenScale) {
+    return largestFontSize(label.font(), label.attributedText()) * label.currentFontScale() * screenScale;
+}
+
+// The same for a field's text, which may shrink to fit the field too.
+double drawnFontSize(const ui::TextField& field, double screenScale) {
+    return largestFontSize(field.font(), field.attributedText()) * field.currentFontScale() * screenScale;
 }
 
 // Below this alpha a fill reads as a tint, not as a spot of colour.
@@ -143,6 +152,8 @@ FlowElement FlowElement::of(const std::shared_ptr<ui::View>& view, const ui::Rec
     } else if (const auto* entry = dynamic_cast<const ui::TextEntry*>(view.get())) {
         element.text = entryText(*view, *entry);
         element.textCutShort = element.text && drawnTextIsCut(*view, *entry, clip, origin);
+        const auto* field = dynamic_cast<const ui::TextField*>(view.get());
+        if (field && field->hasText()) element.fontSize = drawnFontSize(*field, screenScaleOf(*view, frame));
     } else if (const auto* imageView = dynamic_cast<const ui::ImageView*>(view.get())) {
         element.image = imageNameOf(imageView->image());
     }

@@ -339,8 +339,12 @@ private:
             if (value.IsMap() && value["fullyShown"]) step.fullyShown = boolean(value["fullyShown"]);
             return requireSelector(step, value);
         case FlowCommand::assertNotVisible:
-            selectorInStep(step, value, {"during"});
+            selectorInStep(step, value, {"during", "never"});
             if (value.IsMap() && value["during"]) step.duringMs = integer(value["during"], 1);
+            if (value.IsMap() && value["never"]) {
+                if (step.duringMs) fail(value["never"], "never and during do not go together");
+                step.neverMs = integer(value["never"], 1);
+            }
             return requireSelector(step, value);
         case FlowCommand::copyTextFrom:
             selectorInStep(step, value);
@@ -489,15 +493,17 @@ private:
     }
 
     // {method: PUT, path: /x, code: 500, message: Busy}, {..., status: 503}
-    // or {..., restore: true}.
+    // or {..., restore: true}; any but restore with delayMs, or delayMs alone.
     FlowBrokerAnswer brokerAnswer(const YAML::Node& value) const {
-        const std::string expected = "brokerAnswers is {method, path} with code (and message), status or restore: true";
+        const std::string expected =
+            "brokerAnswers is {method, path} with code (and message), status, delayMs or restore: true";
         if (!value.IsMap()) fail(value, expected);
-        static const std::set<std::string> keys = {"method", "path", "code", "message", "status", "restore"};
+        static const std::set<std::string> keys = {"method", "path", "code", "message", "status", "delayMs", "restore"};
         for (const auto& entry : value) {
             if (!keys.contains(entry.first.Scalar())) {
                 fail(entry.first, "unknown key \"" + entry.first.Scalar() +
-                                      "\" for brokerAnswers (it takes method, path, code, message, status, restore)");
+                                      "\" for brokerAnswers (it takes method, path, code, message, status, delayMs, "
+                                      "restore)");
             }
         }
         if (!value["method"] || !value["path"]) fail(value, expected);
@@ -523,7 +529,16 @@ private:
             if (status > kHighestStatus) fail(value["status"], "a status is from 100 to 599");
             answer.status = static_cast<int>(status);
         }
-        if (int(answer.restore) + int(bool(answer.code)) + int(bool(answer.status)) != 1) fail(value, expected);
+        if (value["delayMs"]) {
+            const int64_t delayMs = integer(value["delayMs"], 1);
+            if (delayMs > FlowBrokerAnswer::kLongestDelayMs) {
+                fail(value["delayMs"], "a delay is at most " + std::to_string(FlowBrokerAnswer::kLongestDelayMs) + " ms");
+            }
+            if (answer.restore) fail(value["delayMs"], "restore brings the answer back as it was, with no delay");
+            answer.delayMs = delayMs;
+        }
+        const int answers = int(answer.restore) + int(bool(answer.code)) + int(bool(answer.status));
+        if (answers > 1 || (answers == 0 && !answer.delayMs)) fail(value, expected);
         return answer;
     }
 

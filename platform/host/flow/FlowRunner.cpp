@@ -217,11 +217,18 @@ bool isSecureResponder(const std::shared_ptr<ui::Responder>& responder) {
 
 // The assertVisible steps that follow step i in a row, the step after the
 // list too when the list ends in them: what a person reads while step i waits.
+bool neverShows(const FlowStep& step) { return step.command == FlowCommand::assertNotVisible && step.neverMs; }
+
+// The assertions that follow the step in a row, as a person reads them at
+// once: assertVisible steps and the assertNotVisible steps of never.
 std::vector<const FlowStep*> assertionsAfter(const std::vector<FlowStep>& steps, size_t i, const FlowStep* after) {
     std::vector<const FlowStep*> assertions;
+    const auto isAssertion = [](const FlowStep& step) {
+        return step.command == FlowCommand::assertVisible || neverShows(step);
+    };
     size_t j = i + 1;
-    for (; j < steps.size() && steps[j].command == FlowCommand::assertVisible; ++j) assertions.push_back(&steps[j]);
-    if (j == steps.size() && after && after->command == FlowCommand::assertVisible) assertions.push_back(after);
+    for (; j < steps.size() && isAssertion(steps[j]); ++j) assertions.push_back(&steps[j]);
+    if (j == steps.size() && after && isAssertion(*after)) assertions.push_back(after);
     return assertions;
 }
 
@@ -272,7 +279,8 @@ bool FlowRunner::runStep(const FlowStep& step, std::vector<const FlowStep*> watc
     const std::string name = step.label.empty() ? reportedSource(step) : step.label;
     typedSecret_ = false;
     watched_ = std::move(watched);
-    if (!wasSeenEarly(step)) seenEarly_.clear();
+    // What must never show stays seen until its own step runs.
+    if (!wasSeenEarly(step)) std::erase_if(seenEarly_, [](const FlowStep* seen) { return !neverShows(*seen); });
     // What a page showed before the last step may have changed with it.
     for (const auto& webView : webViews()) webView->forgetPageLook();
     try {
@@ -318,6 +326,7 @@ void FlowRunner::execute(const FlowStep& step) {
     case FlowCommand::scrollUntilVisible: return scrollUntilVisible(step);
     case FlowCommand::assertVisible: return assertVisible(step);
     case FlowCommand::assertNotVisible:
+        if (step.neverMs) return neverShown(step, *step.neverMs);
         waitFor(step, false, kFindTimeoutMs);
         if (step.duringMs) stayAway(step, *step.duringMs);
         return;
@@ -346,18 +355,27 @@ void FlowRunner::settle(int64_t timeoutMs) {
 }
 
 void FlowRunner::watchForNextAssertion() {
-    const auto unseen =
-        std::find_if(watched_.begin(), watched_.end(), [this](const FlowStep* step) { return !wasSeenEarly(*step); });
-    if (unseen == watched_.end()) return;
+    std::vector<const FlowStep*> looked;
+    std::copy_if(watched_.begin(), watched_.end(), std::back_inserter(looked),
+                 [this](const FlowStep* step) { return !wasSeenEarly(*step); });
+    if (looked.empty()) return;
     // A look every tenth of a second sees a message a person can read, without
     // walking the screen on every turn of the loop.
     const int64_t now = core::RunLoop::main().nowMs();
     if (now - lastWatchMs_ < kWatchIntervalMs) return;
     lastWatchMs_ = now;
     std::vector<FlowElement> found;
-    // In the order the journey reads them: one counts once those before it have.
-    for (auto step = unseen; step != watched_.end() && assertionHolds(**step, found); ++step) {
-        seenEarly_.push_back(*step);
+    // What must never show counts at any look; what must show, in the order
+    // the journey reads it: one counts once those before it have.
+    bool inOrder = true;
+    for (const FlowStep* step : looked) {
+        if (neverShows(*step)) {
+            if (isShown(*step->selector)) seenEarly_.push_back(step);
+        } else if (inOrder && assertionHolds(*step, found)) {
+            seenEarly_.push_back(step);
+        } else {
+            inOrder = false;
+        }
     }
 }
 
@@ -645,6 +663,14 @@ void FlowRunner::stayAway(const FlowStep& step, int64_t duringMs) {
                             " ms: " + (found.empty() ? std::string() : describeElement(found.front())));
 }
 
+void FlowRunner::neverShown(const FlowStep& step, int64_t neverMs) {
+    if (wasSeenEarly(step)) {
+        std::erase(seenEarly_, &step);
+        throw FlowRunnerFailure(step.selector->description() + " came on screen while the step before ran");
+    }
+    stayAway(step, neverMs);
+}
+
 void FlowRunner::copyText(const FlowStep& step) {
     const FlowElement element = findElement(*step.selector, kFindTimeoutMs);
     if (!element.text) throw FlowRunnerFailure(describeElement(element) + " shows no text to copy");
@@ -656,14 +682,27 @@ void FlowRunner::tapNotification(const std::string& text) {
     const auto matches = textOrPattern(text);
     auto& center = core::UserNotificationCenter::current();
     const auto& shown = center.shown();
-    for (auto notification = shown.rbegin(); notification != shown.rend(); ++notification) {
-        if (!matches(notification->title) && !matches(notification->body)) continue;
-        center.activate(notification->identifier);
+    // A push that comes while the app is in front shows a moment later: a
+    // person waits for it as for an element on screen.
+    std::optional<std::string> identifier;
+    waitUntil(
+        [&] {
+            watchForNextAssertion();
+            const auto notification = std::find_if(shown.rbegin(), shown.rend(), [&](const auto& each) {
+                return matches(each.title) || matches(each.body);
+            });
+            if (notification != shown.rend()) identifier = notification->identifier;
+            return identifier.has_value();
+        },
+        kFindTimeoutMs);
+    if (identifier) {
+        center.activate(*identifier);
         return settle();
     }
     std::string seen;
     for (const auto& notification : shown) seen += "\n    \"" + notification.title + "\" \"" + notification.body + "\"";
-    throw FlowRunnerFailure("no notification shows \"" + text + "\"" + (seen.empty() ? ": none was shown" : "; shown:" + seen));
+    throw FlowRunnerFailure("no notification shows \"" + text + "\" within " + std::to_string(kFindTimeoutMs) + " ms" +
+                            (seen.empty() ? ": none was shown" : "; shown:" + seen));
 }
 
 void FlowRunner::assertLinkOpened(const std::string& link) {

@@ -99,10 +99,14 @@ private:
     // assertVisible steps that follow it in a row, a message's title and its
     // text): each counts as seen if it shows meanwhile, after those before
     // it, though it has gone (a message shown two seconds) once the wait ends.
+    // An assertNotVisible of never among them counts as seen at any look.
     void watchForNextAssertion();
     bool wasSeenEarly(const FlowStep& step) const;
     void waitFor(const FlowStep& step, bool visible, int64_t timeoutMs);
     void stayAway(const FlowStep& step, int64_t duringMs);
+    // The element was not seen while the step before ran (it is watched as
+    // the next assertion) and shows at no look for neverMs.
+    void neverShown(const FlowStep& step, int64_t neverMs);
     void copyText(const FlowStep& step);
     // Clicks the latest notification shown whose title or body is the text
     // (or matches it as a pattern), as a person clicks it on the desktop.

@@ -69,6 +69,9 @@ struct FlowStep {
     std::optional<int64_t> timeoutMs;
     // assertNotVisible: once gone, the element must stay away this long.
     std::optional<int64_t> duringMs;
+    // assertNotVisible: the element must not show at any look while the
+    // step before it runs, nor for this long after.
+    std::optional<int64_t> neverMs;
     // assertVisible: the text must show whole.
     bool fullyShown = false;
     // drag: the finger stays down where it was moved to until the next touch.

@@ -1,5 +1,6 @@
 #include "ui/controls/Label.h"
 
+#include "ui/controls/FontScale.h"
 #include "ui/controls/TextStyle.h"
 #include "ui/graphics/GraphicsContext.h"
 #include "ui/text/TextLayoutCache.h"
@@ -9,11 +10,6 @@
 namespace ui {
 
 namespace {
-
-// Below this the text is too small to read; shrinking stops there.
-constexpr double kSmallestFontScale = 0.05;
-// Steps of halving the range of scales while looking for the largest that fits.
-constexpr int kFontScaleSearchSteps = 12;
 
 // A side of 0 or less sets no limit.
 Size limitOf(Size size) {
@@ -132,14 +128,15 @@ AttributedString Label::displayText(double fontScale) const {
         attributedText_ ? style.applyTo(*attributedText_) : AttributedString(text_, style.attributes());
     // Measuring a label, as every new price does, needs its text as it is.
     if (!recoloured && fontScale == 1) return shown;
-    const auto runs = shown.runs();
-    for (const auto& run : runs) {
-        TextAttributes attributes = run.attributes;
-        if (recoloured) attributes.foregroundColor = *highlightedTextColor_;
-        if (fontScale != 1) attributes.font = attributes.font->withSize(attributes.font->pointSize() * fontScale);
-        shown.setAttributes(attributes, run.range);
+    if (recoloured) {
+        const auto runs = shown.runs();
+        for (const auto& run : runs) {
+            TextAttributes attributes = run.attributes;
+            attributes.foregroundColor = *highlightedTextColor_;
+            shown.setAttributes(attributes, run.range);
+        }
     }
-    return shown;
+    return FontScale::applyTo(shown, fontScale);
 }
 
 // Shrinking to fit
@@ -152,15 +149,9 @@ bool Label::fitsAtScale(Size size, double fontScale) const {
 }
 
 double Label::fontScaleFor(Size size) const {
-    if (!adjustsFontSizeToFitWidth_ || size.width <= 0 || fitsAtScale(size, 1)) return 1;
-    double fitting = std::max(minimumScaleFactor_, kSmallestFontScale);
-    if (!fitsAtScale(size, fitting)) return fitting;
-    double tooLarge = 1;
-    for (int step = 0; step < kFontScaleSearchSteps; ++step) {
-        const double middle = (fitting + tooLarge) / 2;
-        (fitsAtScale(size, middle) ? fitting : tooLarge) = middle;
-    }
-    return fitting;
+    if (!adjustsFontSizeToFitWidth_ || size.width <= 0) return 1;
+    return FontScale::largestFitting(minimumScaleFactor_,
+                                     [this, size](double fontScale) { return fitsAtScale(size, fontScale); });
 }
 
 double Label::currentFontScale() const { return fontScaleFor(bounds().size); }

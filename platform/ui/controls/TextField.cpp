@@ -2,6 +2,7 @@
 
 #include "core/NotificationCenter.h"
 #include "ui/controls/EditingLayout.h"
+#include "ui/controls/FontScale.h"
 #include "ui/controls/Keyboard.h"
 #include "ui/controls/SystemColor.h"
 #include "ui/controls/TextStyle.h"
@@ -64,6 +65,19 @@ void TextField::setSecureTextEntry(bool secure) {
     if (secureTextEntry_ == secure) return;
     secureTextEntry_ = secure;
     invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+void TextField::setAdjustsFontSizeToFitWidth(bool adjusts) {
+    if (adjustsFontSizeToFitWidth_ == adjusts) return;
+    adjustsFontSizeToFitWidth_ = adjusts;
+    setNeedsDisplay();
+}
+
+void TextField::setMinimumFontSize(double size) {
+    const double value = std::max(size, 0.0);
+    if (value == minimumFontSize_) return;
+    minimumFontSize_ = value;
     setNeedsDisplay();
 }
 
@@ -311,11 +325,30 @@ void TextField::placeView(const std::shared_ptr<View>& view, bool shown, const R
     view->setFrame(frame);
 }
 
+// Shrinking to fit
+
+bool TextField::fitsAtScale(const Rect& rect, double fontScale) const {
+    const AttributedString shown = FontScale::applyTo(attributedText(), fontScale);
+    const EditingLayout whole(shown, textStyle().attributes(), secureTextEntry_,
+                              {TextLayout::unlimited, TextLayout::unlimited}, 1, LineBreakMode::clipping);
+    return whole.layout().exactSize().width <= rect.width();
+}
+
+double TextField::fontScaleFor(const Rect& rect) const {
+    if (!adjustsFontSizeToFitWidth_ || !hasText() || rect.width() <= 0) return 1;
+    return FontScale::largestFitting(minimumFontSize_ / font().pointSize(),
+                                     [this, &rect](double fontScale) { return fitsAtScale(rect, fontScale); });
+}
+
+double TextField::currentFontScale() const { return fontScaleFor(drawnTextRect()); }
+
 // Drawing
 
 EditingLayout TextField::editingLayout(const Rect& rect) const {
-    const AttributedString shown = attributedText();
-    const TextAttributes typing = textStyle().attributes();
+    const double fontScale = fontScaleFor(rect);
+    const AttributedString shown = FontScale::applyTo(attributedText(), fontScale);
+    const TextStyle style{font().withSize(font().pointSize() * fontScale), textColor(), textAlignment()};
+    const TextAttributes typing = style.attributes();
     if (!isEditing()) {
         return EditingLayout(shown, typing, secureTextEntry_, {rect.width(), TextLayout::unlimited}, 1,
                              LineBreakMode::truncatingTail);

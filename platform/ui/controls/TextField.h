@@ -48,6 +48,17 @@ public:
     bool clearsOnBeginEditing() const { return clearsOnBeginEditing_; }
     void setClearsOnBeginEditing(bool clears) { clearsOnBeginEditing_ = clears; }
 
+    // Shrinks the font, down to minimumFontSize points (0: as far as needed),
+    // when the text would not fit the field's text rectangle otherwise, both
+    // shown and while editing; a text too long even then is cut short, or
+    // scrolls while editing. The field's own size stays that of the font.
+    bool adjustsFontSizeToFitWidth() const { return adjustsFontSizeToFitWidth_; }
+    void setAdjustsFontSizeToFitWidth(bool adjusts);
+    double minimumFontSize() const { return minimumFontSize_; }
+    void setMinimumFontSize(double size);
+    // The scale the font is drawn at now.
+    double currentFontScale() const;
+
     // The clear button shows at the right end, by its mode, while there is text.
     ViewMode clearButtonMode() const { return clearButtonMode_; }
     void setClearButtonMode(ViewMode mode);
@@ -121,8 +132,11 @@ private:
     Rect contentRectForBounds(const Rect& bounds, bool editing) const;
     // The horizontal padding the border style keeps inside the field.
     double borderPadding() const;
-    // The shown text: font, colour and alignment filled in.
-    AttributedString displayText() const;
+    // The scale of the font at which the text fits rect's width.
+    double fontScaleFor(const Rect& rect) const;
+    bool fitsAtScale(const Rect& rect, double fontScale) const;
+    // The text laid out in rect as the field shows it, its font shrunk to fit
+    // when the field adjusts it.
     EditingLayout editingLayout(const Rect& rect) const;
     // How far the text is scrolled left, so the caret stays in sight.
     double scrollOffset(const EditingLayout& layout, const Rect& rect) const;
@@ -144,6 +158,8 @@ private:
     BorderStyle borderStyle_ = BorderStyle::none;
     bool secureTextEntry_ = false;
     bool clearsOnBeginEditing_ = false;
+    bool adjustsFontSizeToFitWidth_ = false;
+    double minimumFontSize_ = 0;
     ViewMode clearButtonMode_ = ViewMode::never;
     std::shared_ptr<View> leftView_;
     ViewMode leftViewMode_ = ViewMode::never;

@@ -2,6 +2,7 @@
 
 #include "FlowFixtureScreen.h"
 #include "core/Pasteboard.h"
+#include "core/UserNotificationCenter.h"
 #include "host/RootViewSurface.h"
 #include "host/WebView.h"
 #include "host/flow/FlowApp.h"
@@ -766,6 +767,89 @@ TEST_F(FlowRunnerTest, AssertNotVisibleDuringFailsWhenTheElementComesBackInThatT
     }
 }
 
+// A price that flashes for a third of a second, at once on a tap while the
+// screen stays busy for a second, or later: assertNotVisible with never fails
+// when it showed at any look while the step before it ran or within the
+// time, where a plain assertNotVisible only waits for it to go.
+TEST_F(FlowRunnerTest, AssertNotVisibleNeverFailsWhenTheElementShowedEvenBriefly) {
+    struct Case {
+        int64_t flashAfterMs;
+        std::string steps;
+        bool passes;
+    };
+    const std::vector<Case> cases = {
+        {0, "- tapOn: Sign in\n- assertNotVisible: Flash\n", true},
+        {0, "- tapOn: Sign in\n- assertNotVisible: {text: Flash, never: 1000}\n", false},
+        {0, "- tapOn: Sign in\n- assertVisible: Title\n- assertNotVisible: {text: Flash, never: 1000}\n", false},
+        {0, "- tapOn: Sign in\n- takeScreenshot: busy\n- assertNotVisible: {text: Flash, never: 1000}\n", true},
+        {2000, "- tapOn: Sign in\n- assertNotVisible: {text: Flash, never: 3000}\n", false},
+        {2000, "- tapOn: Sign in\n- assertNotVisible: {text: Flash, never: 500}\n", true},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.steps);
+        FlowFixtureScreen screen;
+        const auto flash = screen.label("Flash", {20, 600, 200, 30});
+        flash->setHidden(true);
+        std::shared_ptr<ui::DisplayLink> awaited;
+        screen.button->addTarget(
+            [&, flashAfterMs = testCase.flashAfterMs](ui::Control&) {
+                awaited = ui::DisplayLink::create([](ui::DisplayLink&) {});
+                core::dispatchAfter(flashAfterMs, [flash] { flash->setHidden(false); });
+                core::dispatchAfter(flashAfterMs + 300, [flash] { flash->setHidden(true); });
+                core::dispatchAfter(1000, [&awaited] { awaited->invalidate(); });
+            },
+            ui::ControlEvents::touchUpInside);
+        report.str("");
+        EXPECT_EQ(run(testCase.steps, screen), testCase.passes ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+        advance(5000);
+        if (awaited) awaited->invalidate();
+    }
+}
+
+// A push that comes while the app is in front shows its notification a
+// moment after the tap that brought it: tapOnNotification waits for it as a
+// step waits for an element, and fails only when none shows in that time.
+TEST_F(FlowRunnerTest, TapOnNotificationWaitsForANotificationShownAMomentLater) {
+    struct Case {
+        int64_t shownAfterMs;
+        bool passes;
+    };
+    const std::vector<Case> cases = {
+        {250, true},
+        {host::FlowRunner::kFindTimeoutMs + 1000, false},
+    };
+    auto& center = core::UserNotificationCenter::current();
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.shownAfterMs);
+        center.reset();
+        center.setAuthorizationStatus(core::NotificationAuthorizationStatus::Authorized);
+        std::vector<nlohmann::ordered_json> activated;
+        center.setActivationHandler([&activated](const nlohmann::ordered_json& userInfo) { activated.push_back(userInfo); });
+        FlowFixtureScreen screen;
+        screen.button->addTarget(
+            [shownAfterMs = testCase.shownAfterMs](ui::Control&) {
+                core::dispatchAfter(shownAfterMs, [] {
+                    core::UserNotificationCenter::current().show(
+                        {"chat-1", "Live chat", "A new message", {{"room", "7"}}});
+                });
+            },
+            ui::ControlEvents::touchUpInside);
+        report.str("");
+        EXPECT_EQ(run("- tapOn: Sign in\n- tapOnNotification: Live chat\n", screen),
+                  testCase.passes ? host::FlowRunner::kPassed : host::FlowRunner::kFailed)
+            << report.str();
+        EXPECT_EQ(activated.size(), testCase.passes ? 1u : 0u);
+        if (!testCase.passes) {
+            EXPECT_NE(report.str().find("no notification shows \"Live chat\" within 10000 ms: none was shown"),
+                      std::string::npos)
+                << report.str();
+        }
+        advance(testCase.shownAfterMs);
+    }
+    center.reset();
+}
+
 TEST_F(FlowRunnerTest, LaunchOptionsReachTheApplicationAndTheReportKeepsThePasswordOut) {
     using Notifications = host::FlowLaunch::Notifications;
     struct Case {
@@ -1332,6 +1416,53 @@ TEST_F(FlowRunnerBrokerTest, AScriptedFailureIsAnsweredUntilItIsRestored) {
     EXPECT_EQ(restored.body, R"({"code":200,"msg":"success","data":"real"})");
 }
 
+// A late answer, the path's own or a failure, leaves only after its delay,
+// and the broker answers another path meanwhile; restore answers at once again.
+TEST_F(FlowRunnerBrokerTest, ALateAnswerIsHeldWhileTheBrokerAnswersOthers) {
+    broker.on("GET", "/other", [](const TestBrokerRequest&) { return TestBroker::envelope(200, "success", "other"); });
+    struct Case {
+        std::string answer;
+        std::string reported;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"{method: GET, path: /probe, delayMs: 1500}", "GET /probe answers as it does of itself 1500 ms late",
+         R"({"code":200,"msg":"success","data":"real"})"},
+        {"{method: GET, path: /probe, code: 500, message: Server busy, delayMs: 1500}",
+         "GET /probe answers code 500 \"Server busy\" 1500 ms late", R"({"code":500,"msg":"Server busy","data":null})"},
+    };
+    auto& loop = core::RunLoop::main();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.answer);
+        ASSERT_EQ(run("- launchApp\n- brokerAnswers: " + each.answer + "\n"), host::FlowRunner::kPassed) << report.str();
+        EXPECT_NE(report.str().find("broker: " + each.reported), std::string::npos) << report.str();
+        const int64_t sent = loop.nowMs();
+        std::optional<int64_t> probeAt;
+        std::optional<int64_t> otherAt;
+        std::string probeBody;
+        net::HttpRequest probe;
+        probe.url = broker.url("/probe");
+        net::HttpRequest other;
+        other.url = broker.url("/other");
+        const auto probeTask = net::HttpClient::shared().send(probe, [&](const net::HttpResponse& r) {
+            probeAt = loop.nowMs();
+            probeBody = r.body;
+        });
+        const auto otherTask = net::HttpClient::shared().send(other, [&](const net::HttpResponse&) { otherAt = loop.nowMs(); });
+        host::FlowRunner::waitUntil([&] { return probeAt.has_value(); }, 10000);
+        ASSERT_TRUE(probeAt && otherAt);
+        EXPECT_GE(*probeAt - sent, 1500);
+        EXPECT_LT(*otherAt, *probeAt);
+        EXPECT_EQ(probeBody, each.body);
+    }
+    ASSERT_EQ(run("- launchApp\n- brokerAnswers: {method: GET, path: /probe, restore: true}\n"),
+              host::FlowRunner::kPassed)
+        << report.str();
+    const int64_t restoredFrom = loop.nowMs();
+    EXPECT_EQ(fetch("/probe").body, R"({"code":200,"msg":"success","data":"real"})");
+    EXPECT_LT(loop.nowMs() - restoredFrom, 1500);
+}
+
 // Scripted at launch, the failure is in place before the application asks.
 TEST_F(FlowRunnerBrokerTest, ALaunchsBrokerAnswersHoldBeforeTheApplicationStarts) {
     std::optional<int> statusAtLaunch;
@@ -1385,6 +1516,9 @@ TEST_F(FlowRunnerBrokerTest, TheControlEndpointRefusesWhatItCannotScript) {
         {R"({"method": "GET", "path": "/probe"})", 400},
         {R"({"method": "GET", "path": "/probe", "code": "500"})", 400},
         {R"({"method": "GET", "path": "/probe", "status": 700})", 400},
+        {R"({"method": "GET", "path": "/probe", "delayMs": 0})", 400},
+        {R"({"method": "GET", "path": "/probe", "delayMs": "1500"})", 400},
+        {R"({"method": "GET", "path": "/probe", "status": 503, "delayMs": 120001})", 400},
         {R"({"method": "POST", "path": "/probe", "code": 500})", 404},
         {R"({"method": "GET", "path": "/probe", "restore": true})", 204},
     };

@@ -192,6 +192,19 @@ TEST(FlowSelectorTest, FindsATextByTheSizeItIsDrawnAt) {
     EXPECT_FALSE(shrunk[0].textCutShort) << "shrunk, it shows whole";
     EXPECT_TRUE(selectorOf("{text: Shrinks to fit, fontSize: 12}").find(host::FlowScreen::of(surface)).empty());
     EXPECT_EQ(selectorOf("{text: Sign in, fontSize: 15}").description(), "{text: \"Sign in\", fontSize: 15}");
+
+    // A field that shrinks its text is found by the size it draws too.
+    fixture.field->setFont(ui::Font::system(14));
+    fixture.field->setText("-$10,699.90");
+    fixture.field->setAdjustsFontSizeToFitWidth(true);
+    EXPECT_EQ(describeFound(selectorOf("{text: '-\\$10,699\\.90', fontSize: 14}").find(host::FlowScreen::of(surface))),
+              std::vector<std::string>{"-$10,699.90@20,160"});
+    fixture.field->setFrame({20, 160, 50, 40});
+    const auto field = host::FlowSelector("-\\$10,699\\.90").find(host::FlowScreen::of(surface));
+    ASSERT_EQ(field.size(), 1u);
+    ASSERT_TRUE(field[0].fontSize);
+    EXPECT_LT(*field[0].fontSize, 11) << "its 14 points shrink to fit 50 points";
+    EXPECT_FALSE(field[0].textCutShort) << "shrunk, it shows whole";
 }
 
 // An unread mark or a tab's badge dot names nothing, yet a person sees it: a

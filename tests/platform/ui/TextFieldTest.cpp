@@ -337,4 +337,31 @@ TEST_F(TextFieldTest, CaretGoesWhereTheFingerTapsWhileEditing) {
     EXPECT_EQ(field->text(), "-0123456789");
 }
 
+TEST_F(TextFieldTest, AFieldThatAdjustsShrinksItsFontToTheMinimumThenCutsOrScrolls) {
+    field->setFont(ui::Font::system(14));
+    field->setFrame(Rect(20, 100, 60, 24));
+    field->setText("-$10,699.90");
+    screen->layoutIfNeeded();
+    EXPECT_EQ(field->currentFontScale(), 1) << "a field shrinks nothing unless asked";
+    EXPECT_TRUE(field->isTextTruncated());
+
+    field->setAdjustsFontSizeToFitWidth(true);
+    field->setMinimumFontSize(9);
+    EXPECT_LT(field->currentFontScale(), 1);
+    EXPECT_GE(field->font().pointSize() * field->currentFontScale(), 9);
+    EXPECT_FALSE(field->isTextTruncated());
+    EXPECT_LE(field->textInkRect()->maxX(), field->textClipRect().maxX());
+
+    field->setText("$1");
+    EXPECT_EQ(field->currentFontScale(), 1) << "a text that fits keeps the font's size";
+
+    field->setText("-$1,234,567,890.12");
+    EXPECT_DOUBLE_EQ(field->font().pointSize() * field->currentFontScale(), 9);
+    EXPECT_TRUE(field->isTextTruncated()) << "too long even at the minimum: cut short";
+    field->becomeFirstResponder();
+    EXPECT_DOUBLE_EQ(field->font().pointSize() * field->currentFontScale(), 9);
+    EXPECT_FALSE(field->isTextTruncated());
+    EXPECT_GT(field->textClipRect().minX(), field->textInkRect()->minX()) << "while editing it scrolls to the caret";
+}
+
 }  // namespace

@@ -104,4 +104,57 @@ TEST_F(PXMSLTPEditFieldTest, TheEditIconShowsUntilEditingAndStartsIt) {
     EXPECT_TRUE(icon->isHidden() || !icon->superview());
 }
 
+// Whether a person reads the field's whole text: no ellipsis, no glyph
+// scrolled or drawn out of the part of the field the text shows in, and
+// letters no smaller than a readable 9 points.
+void expectReadsWhole(const PXMActionDisabledTextField& field) {
+    constexpr double kSlack = 0.5;
+    constexpr double kReadable = 9;
+    EXPECT_FALSE(field.isTextTruncated());
+    const std::optional<ui::Rect> ink = field.textInkRect();
+    ASSERT_TRUE(ink);
+    const ui::Rect shownIn = field.textClipRect();
+    EXPECT_GE(ink->minX() + kSlack, shownIn.minX());
+    EXPECT_LE(ink->maxX(), shownIn.maxX() + kSlack);
+    EXPECT_GE(field.font().pointSize() * field.currentFontScale(), kReadable);
+}
+
+TEST_F(PXMSLTPEditFieldTest, ALongFigureShrinksToReadWholeShownAndWhileEdited) {
+    // As wide as in the row of a 375-point phone: (375 - 60) / 2.
+    constexpr double kRowFieldWidth = 157.5;
+    struct Case {
+        const char* title;
+        bool isAmount;
+        const char* shown;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"Amount", true, "-$10,699.90", true},
+        {"Amount", true, "-$1,234,567.89", true},
+        {"Amount", true, "$0.42", false},
+        {"Price", false, "12345.123456", true},
+        {"Price", false, "1.08450", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.shown);
+        const auto view = PXMSLTPEditField::viewWithTitle(test.title, test.isAmount, [](const std::string&) {});
+        view->setFrame({15, 300, kRowFieldWidth, 25});
+        window->view()->addSubview(view);
+        view->setText(test.shown);
+        window->layoutIfNeeded();
+        const auto& field = *view->field();
+        expectReadsWhole(field);
+        EXPECT_EQ(field.currentFontScale() < 1, test.shrinks) << "only a figure too long for the field shrinks";
+
+        ASSERT_TRUE(view->field()->becomeFirstResponder());
+        window->layoutIfNeeded();
+        expectReadsWhole(field);
+        // Typing on at the end keeps the whole figure in sight.
+        view->field()->insertText("1");
+        window->layoutIfNeeded();
+        expectReadsWhole(field);
+        view->removeFromSuperview();
+    }
+}
+
 }  // namespace

@@ -24,6 +24,9 @@
 namespace {
 
 constexpr double kFontSize = 14;
+// A figure too long for the half-row field shrinks down to this size, which
+// still reads, rather than being cut to "-$10,6…" beside its caption.
+constexpr double kMinimumFontSize = 9;
 constexpr double kIconAreaWidth = 26;
 constexpr double kIconAreaHeight = 16;
 constexpr double kIconSize = 16;
@@ -71,6 +74,8 @@ void PXMSLTPEditField::setupViews() {
                       ui::ControlEvents::editingChanged);
     field_->setRightView(makeEditIcon());
     field_->setRightViewMode(ui::TextField::ViewMode::unlessEditing);
+    field_->setAdjustsFontSizeToFitWidth(true);
+    field_->setMinimumFontSize(kMinimumFontSize);
     addSubview(field_);
 
     line_ = std::make_shared<ui::View>();
