@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,7 @@ constexpr const char* kFailedMinutePath = "/market/timeSharingDiagram";
 constexpr const char* kFailedAnalysisPath = "/news/analysis/listBySymbolCode";
 constexpr const char* kFailedFollowPath = "/follow/order/orderListBySymbolCode";
 constexpr int64_t kFailedPagePushMs = 1000;
+constexpr std::chrono::milliseconds kAnswerOnItsWay{300};
 
 // The client launched against the broker, the EURUSD quote detail opened by
 // its link while some of the broker's paths fail until the test lets them
@@ -196,6 +198,41 @@ TEST_F(QuoteDetailFailedLoadIntegrationTest, EachRetryAsksAgainForEveryPartOfThe
         EXPECT_FALSE(page->follow()->followList().empty()) << "the copied orders came";
         EXPECT_NE(page->analyze()->recordAt(0), nullptr) << "the analysis came";
     }
+}
+
+// The symbol's analysis fails before its tab is first shown: the tab, once
+// shown, says the network failed and offers Retry, which with the broker
+// answering again fills the tab with the symbol's items.
+TEST_F(QuoteDetailFailedLoadIntegrationTest, AnAnalysisTabFailedBeforeItShowsOffersRetry) {
+    failWhileFailing({kFailedAnalysisPath});
+    const auto page = openEurUsd();
+    ASSERT_NE(page, nullptr);
+    waitFor([&] { return requestsTo(kFailedAnalysisPath) > 0; });
+    // The failed answer's way back to the client, before the tab is shown.
+    const auto answered = std::chrono::steady_clock::now() + kAnswerOnItsWay;
+    waitFor([&] { return std::chrono::steady_clock::now() > answered; });
+    core::RunLoop::main().drain();
+    const auto analysis = page->analyze();
+    ASSERT_FALSE(analysis->isViewLoaded()) << "the answer came before the tab showed";
+
+    page->selectTab(2);
+    advance(500);
+    waitFor([&] {
+        const auto state = analysis->isViewLoaded() ? pageLoadView(*analysis->tableView()) : nullptr;
+        return state && !state->isHidden();
+    });
+    const auto failed = pageLoadView(*analysis->tableView());
+    ASSERT_NE(failed, nullptr) << "the tab says its list failed";
+    EXPECT_EQ(failed->textLable()->text(), BundleEx::localized("Load_Tip_NetError"));
+    ASSERT_FALSE(failed->retryButton()->isHidden());
+
+    failing_ = false;
+    failed->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([&] { return analysis->recordAt(0) != nullptr; });
+    core::RunLoop::main().drain();
+    const auto state = pageLoadView(*analysis->tableView());
+    EXPECT_TRUE(!state || state->isHidden()) << "the filled tab shows no failed state";
+    EXPECT_GT(analysis->tableView()->numberOfRowsInSection(0), 0);
 }
 
 }  // namespace
