@@ -20,6 +20,7 @@
 #include "StockChart/Charts/MinuteChart.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
+#include "support/PXMMainpageAssessVCTestAccess.h"
 #include "support/TestAnswer.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerUsers.h"
@@ -30,7 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,7 +46,6 @@ constexpr const char* kFailedMinutePath = "/market/timeSharingDiagram";
 constexpr const char* kFailedAnalysisPath = "/news/analysis/listBySymbolCode";
 constexpr const char* kFailedFollowPath = "/follow/order/orderListBySymbolCode";
 constexpr int64_t kFailedPagePushMs = 1000;
-constexpr std::chrono::milliseconds kAnswerOnItsWay{300};
 
 // The client launched against the broker, the EURUSD quote detail opened by
 // its link while some of the broker's paths fail until the test lets them
@@ -207,12 +206,8 @@ TEST_F(QuoteDetailFailedLoadIntegrationTest, AnAnalysisTabFailedBeforeItShowsOff
     failWhileFailing({kFailedAnalysisPath});
     const auto page = openEurUsd();
     ASSERT_NE(page, nullptr);
-    waitFor([&] { return requestsTo(kFailedAnalysisPath) > 0; });
-    // The failed answer's way back to the client, before the tab is shown.
-    const auto answered = std::chrono::steady_clock::now() + kAnswerOnItsWay;
-    waitFor([&] { return std::chrono::steady_clock::now() > answered; });
-    core::RunLoop::main().drain();
     const auto analysis = page->analyze();
+    waitFor([&] { return PXMMainpageAssessVCTestAccess::holdsAnswer(*analysis); });
     ASSERT_FALSE(analysis->isViewLoaded()) << "the answer came before the tab showed";
 
     page->selectTab(2);

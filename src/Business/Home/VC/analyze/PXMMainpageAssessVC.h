@@ -62,6 +62,8 @@ public:
     void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
 private:
+    friend class PXMMainpageAssessVCTestAccess;
+
     void setupViews();
     void setupHeader();
     void loadChips();
