@@ -1,5 +1,6 @@
 #include "support/SampleUserAppTest.h"
 
+#include "Business/Other/Message/DTO/PXMCorrespondenceListDTO.h"
 #include "Business/Other/Message/VC/PXMCorrespondenceListVC.h"
 #include "Business/Other/Message/VC/PXMCorrespondenceNoticeListVC.h"
 #include "Business/Other/Message/VC/PXMCorrespondenceTypeVC.h"
@@ -28,6 +29,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,41 @@ TEST_F(MessageCentreIntegrationTest, TheAnnouncementRowOpensTheAnnouncementsAndL
     settle();
     EXPECT_EQ(centre->noticeUnreadCount(), 0);
     EXPECT_EQ(shownBadges(*centre->tableView()).count("Announcements"), 0u);
+}
+
+// The broker's announcements and messages are of the weeks before the day of
+// the run, whatever that day: none is dated later than the moment it is
+// shown, nor a year old.
+TEST_F(MessageCentreIntegrationTest, AnnouncementsAndMessagesAreDatedBeforeTheDayTheyAreShown) {
+    constexpr int64_t kDayMs = 24 * 3'600'000LL;
+    constexpr int64_t kLeapDayNoonMs = 1'835'438'400'000;  // 29 February 2028 12:00 UTC
+    struct Case {
+        const char* name;
+        std::optional<int64_t> wallMs;
+        const char* route;
+    };
+    const Case cases[] = {
+        {"announcements, first day of the clock", std::nullopt, "vexlin://qzr/message/notice"},
+        {"announcements, a leap day", kLeapDayNoonMs, "vexlin://qzr/message/notice"},
+        {"messages, a leap day", kLeapDayNoonMs, "vexlin://qzr/message/list?msgType=SYSTEM&typeDesc=System"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.wallMs) clock().setWallMs(*c.wallMs);
+        ASSERT_TRUE(PXMRouter::openURLString(std::string(c.route)));
+        waitFor([] { return top<PXMCorrespondenceListVC>() && !top<PXMCorrespondenceListVC>()->dataSourceArray().empty(); });
+        settle();
+        const int64_t nowMs = clock().wallMs();
+        for (const auto& each : top<PXMCorrespondenceListVC>()->dataSourceArray()) {
+            const auto record = std::dynamic_pointer_cast<const PXMCorrespondenceListDTO>(each);
+            ASSERT_NE(record, nullptr);
+            if (record->time == 0) continue;  // the one sent without a time
+            EXPECT_LT(record->time, static_cast<double>(nowMs)) << record->title.value_or("");
+            EXPECT_GT(record->time, static_cast<double>(nowMs - 365 * kDayMs)) << record->title.value_or("");
+        }
+        top<PXMCorrespondenceListVC>()->navigationController()->popViewController(false);
+        settle();
+    }
 }
 
 TEST_F(MessageCentreIntegrationTest, APageShowsLinkedAndPlainCardsUnderTheTipBoxAndALinkOpensItsScreen) {

@@ -20,6 +20,7 @@
 #include "StockChart/Charts/MinuteChart.h"
 #include "Util/CommonKit.h"
 #include "Util/Router/PXMRouter.h"
+#include "support/PXMMainpageAssessVCTestAccess.h"
 #include "support/TestAnswer.h"
 #include "support/TestBrokerRequest.h"
 #include "support/TestBrokerUsers.h"
@@ -196,6 +197,37 @@ TEST_F(QuoteDetailFailedLoadIntegrationTest, EachRetryAsksAgainForEveryPartOfThe
         EXPECT_FALSE(page->follow()->followList().empty()) << "the copied orders came";
         EXPECT_NE(page->analyze()->recordAt(0), nullptr) << "the analysis came";
     }
+}
+
+// The symbol's analysis fails before its tab is first shown: the tab, once
+// shown, says the network failed and offers Retry, which with the broker
+// answering again fills the tab with the symbol's items.
+TEST_F(QuoteDetailFailedLoadIntegrationTest, AnAnalysisTabFailedBeforeItShowsOffersRetry) {
+    failWhileFailing({kFailedAnalysisPath});
+    const auto page = openEurUsd();
+    ASSERT_NE(page, nullptr);
+    const auto analysis = page->analyze();
+    waitFor([&] { return PXMMainpageAssessVCTestAccess::holdsAnswer(*analysis); });
+    ASSERT_FALSE(analysis->isViewLoaded()) << "the answer came before the tab showed";
+
+    page->selectTab(2);
+    advance(500);
+    waitFor([&] {
+        const auto state = analysis->isViewLoaded() ? pageLoadView(*analysis->tableView()) : nullptr;
+        return state && !state->isHidden();
+    });
+    const auto failed = pageLoadView(*analysis->tableView());
+    ASSERT_NE(failed, nullptr) << "the tab says its list failed";
+    EXPECT_EQ(failed->textLable()->text(), BundleEx::localized("Load_Tip_NetError"));
+    ASSERT_FALSE(failed->retryButton()->isHidden());
+
+    failing_ = false;
+    failed->retryButton()->sendActionsForControlEvents(ui::ControlEvents::touchUpInside);
+    waitFor([&] { return analysis->recordAt(0) != nullptr; });
+    core::RunLoop::main().drain();
+    const auto state = pageLoadView(*analysis->tableView());
+    EXPECT_TRUE(!state || state->isHidden()) << "the filled tab shows no failed state";
+    EXPECT_GT(analysis->tableView()->numberOfRowsInSection(0), 0);
 }
 
 }  // namespace

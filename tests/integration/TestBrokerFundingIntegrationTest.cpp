@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,24 @@ TEST_F(TestBrokerFundingIntegrationTest, ADepositOrderIsShownToItsOwnUserOnly) {
     EXPECT_NE(call("GET", "/pay/order/orderDetail", {{"orderNo", sampleBefore.front()}}).code, 200);
     const Json own = call("GET", "/pay/order/orderDetail", {{"orderNo", orderNo}}).data;
     EXPECT_EQ(own["orderStatus"], "SUCCESS");
+}
+
+// The funding history names each deposit status its own way: an order whose
+// money was sent and waits for confirmation is not named as one still
+// awaiting payment.
+TEST_F(TestBrokerFundingIntegrationTest, EachDepositStatusHasItsOwnNameInTheHistory) {
+    signIn(TestBrokerUsers::kSampleUserId);
+    std::map<std::string, std::string> nameOfStatus;
+    std::map<std::string, std::string> statusOfName;
+    for (const Json& row : call("GET", "/pay/order/orderList", {{"pageNo", 1}, {"pageSize", 100}}).data) {
+        const std::string status = row["orderStatus"];
+        const std::string name = row["orderStatusName"];
+        const auto named = nameOfStatus.emplace(status, name).first;
+        EXPECT_EQ(named->second, name) << status << " is named one way";
+        const auto owner = statusOfName.emplace(name, status).first;
+        EXPECT_EQ(owner->second, status) << "\"" << name << "\" names one status only";
+    }
+    EXPECT_TRUE(nameOfStatus.contains("ORDER") && nameOfStatus.contains("WAIT"));
 }
 
 // The first-deposit offer: 5 % cashback, a cash bonus of 10 from 100 and

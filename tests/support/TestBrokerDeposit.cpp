@@ -161,8 +161,10 @@ void TestBrokerDeposit::addHistorySamples() {
 }
 
 Json TestBrokerDeposit::historyOf(TestBroker& broker, const std::string& userId) const {
+    // WAIT is an order whose payer has sent the money, which the broker has
+    // still to confirm: its progress screen shows it being processed.
     static const std::map<std::string, std::string> names = {
-        {"ORDER", "Awaiting payment"}, {"WAIT", "Awaiting payment"}, {"VERIFY_PASS", "In review"},
+        {"ORDER", "Awaiting payment"}, {"WAIT", "Awaiting confirmation"}, {"VERIFY_PASS", "In review"},
         {"SUCCESS", "Completed"},      {"TIMEOUT", "Expired"},       {"FAIL", "Failed"},
         {"CANCEL", "Cancelled"},       {"REFUNDED", "Refunded"},     {"PROCESSING", "Processing"}};
     const auto entry = [](const std::string& orderNo, int64_t time, const std::string& money,

@@ -3,6 +3,8 @@
 #include "support/TestBroker.h"
 #include "support/TestBrokerRequest.h"
 
+#include "core/RunLoop.h"
+
 #include <functional>
 #include <map>
 #include <set>
@@ -35,11 +37,18 @@ constexpr MessageType kMessageTypes[] = {
     {TestBrokerMessages::kOddType, TestBrokerMessages::kOddTypeName, TestBrokerMessages::kOddMessages, 12},
 };
 
-// 1 December 2026 09:00 UTC, and one hour between messages.
-constexpr int64_t kFirstMessageMs = 1'796'115'600'000;
+// One hour between messages, the first of them on the hour thirty days
+// before the broker's clock: the newest of any kind is still weeks old, on
+// whatever day a run takes place.
 constexpr int64_t kMessageStepMs = 3'600'000;
+constexpr int64_t kFirstMessageDaysAgo = 30;
 constexpr const char* kInAppLink = "vexlin://qzr/app/aboutus";
 constexpr const char* kWebLink = "https://www.vexlin.test/news/";
+
+int64_t firstMessageMs() {
+    const int64_t nowMs = core::RunLoop::main().clock().wallMs();
+    return nowMs / kMessageStepMs * kMessageStepMs - kFirstMessageDaysAgo * 24 * kMessageStepMs;
+}
 
 const MessageType* messageTypeOf(const std::string& code) {
     for (const auto& type : kMessageTypes) {
@@ -59,7 +68,7 @@ Json messageItem(const std::string& title, const std::string& content, int numbe
     if (number % 3 == 1) item["link"] = kInAppLink;
     else if (number % 3 == 2) item["link"] = kWebLink + std::to_string(number);
     else item["link"] = "";
-    if (number > 1) item["time"] = kFirstMessageMs + number * kMessageStepMs;
+    if (number > 1) item["time"] = firstMessageMs() + number * kMessageStepMs;
     return item;
 }
 
@@ -113,7 +122,7 @@ void TestBrokerMessages::serve(TestBroker& broker) {
                              {"icon", ""},
                              {"latestMessageContent", messageTitle(type.code, type.messages)},
                              {"unreadCount", unreadOf(type, state)},
-                             {"time", kFirstMessageMs + type.messages * kMessageStepMs},
+                             {"time", firstMessageMs() + type.messages * kMessageStepMs},
                              {"switchStatus", "ON"}});
         }
         return TestBroker::envelope(200, "success", types);

@@ -37,6 +37,8 @@ void PXMMainpageAssessVC::viewDidLoad() {
     if (!quotationFlag_) {
         loadChips();
         request();
+    } else {
+        showAnswerAskedBeforeLoad();
     }
     const auto self = std::dynamic_pointer_cast<PXMMainpageAssessVC>(shared_from_this());
     PXMMetaTraderACTManager::shardManager().addDelegate(self);
@@ -134,6 +136,7 @@ void PXMMainpageAssessVC::setSymbolCode(const std::string& symbolCode) {
 
 void PXMMainpageAssessVC::request() {
     const uint64_t serial = ++requestSerial_;
+    answerBeforeLoad_.reset();
     if (isViewLoaded() && dataSourceArray().empty()) showSkeleton();
     const auto modelClass = PXMResponseResult::modelClass<PXMMarketAssessDTO>();
     const auto pageNo = static_cast<int64_t>(std::max<std::size_t>(1, this->pageNo()));
@@ -153,19 +156,38 @@ void PXMMainpageAssessVC::request() {
 
 void PXMMainpageAssessVC::onListAnswer(const PXMResponseResult& result) {
     if (!isViewLoaded()) {
-        // A symbol's tab asks before it is first shown; its rows wait for it.
-        if (!result.isSuccess()) return;
-        if (pageNo() <= 1) dataSourceArray().clear();
-        for (const auto& record : result.records<PXMMarketAssessDTO>()) dataSourceArray().push_back(record);
+        // A symbol's tab asks before it is first shown: the rows are kept at
+        // once, and the answer, a failed or an empty one too, shows when the
+        // tab does.
+        if (result.isSuccess()) {
+            if (pageNo() <= 1) dataSourceArray().clear();
+            for (const auto& record : result.records<PXMMarketAssessDTO>()) dataSourceArray().push_back(record);
+        }
+        answerBeforeLoad_ = result;
         return;
     }
     stopInfiniteScrolling(*tableView());
+    // A failed list without rows offers a Retry that asks for its first page again.
     processNetworkResponse(result, nullptr, PXMPageLoadConfig::emptyConfig(nullptr),
-                           PXMPageLoadConfig::netErrorConfig(nullptr));
+                           PXMPageLoadConfig::netErrorConfig(core::weakCallback(this, [](PXMMainpageAssessVC& list) {
+                               list.setPageNo(1);
+                               list.request();
+                           })));
     if (quotationFlag_ || !result.isSuccess()) return;
     std::vector<PXMMarketAssessDTO> page;
     for (const auto& record : result.records<PXMMarketAssessDTO>()) page.push_back(*record);
     PXMCacheManager::sharedManager().cacheArray(page, PXMCacheTypeDiscoverAnalysisList);
+}
+
+void PXMMainpageAssessVC::showAnswerAskedBeforeLoad() {
+    if (answerBeforeLoad_) {
+        const PXMResponseResult answer = *answerBeforeLoad_;
+        answerBeforeLoad_.reset();
+        onListAnswer(answer);
+    } else if (requestSerial_ > 0 && dataSourceArray().empty()) {
+        // The answer is still on its way.
+        showSkeleton();
+    }
 }
 
 std::shared_ptr<const PXMMarketAssessDTO> PXMMainpageAssessVC::recordAt(std::size_t row) const {

@@ -4,6 +4,7 @@
 #include "Business/Home/DTO/PXMMarketAssessDTO.h"
 #include "Business/Other/Account/PXMMetaTraderACTManagerProtocol.h"
 #include "Business/Quotation/Model/PXMCategoryDTO.h"
+#include "Request/PXMResponseResult.h"
 #include "core/NotificationCenter.h"
 
 #include <cstdint>
@@ -25,7 +26,9 @@ class PXMMainpageAssessHD;
 // subscription alert. Every list follows subscription changes made
 // anywhere. Signed out, both open the sign-in screen and send nothing. An
 // answer for a category, symbol or page that is no longer the one asked
-// for is dropped.
+// for is dropped. A failed list without rows says so with a Retry that asks
+// for its first page again; a symbol's tab that was answered before it was
+// first shown shows that answer, failure or empty list included, when it is.
 class PXMMainpageAssessVC : public PXMCommonPagerChildViewController, public PXMMetaTraderACTManagerProtocol {
 public:
     static constexpr int64_t kPageSize = 20;
@@ -59,11 +62,16 @@ public:
     void didSelectRowAtIndexPath(ui::TableView& tableView, const ui::IndexPath& indexPath) override;
 
 private:
+    friend class PXMMainpageAssessVCTestAccess;
+
     void setupViews();
     void setupHeader();
     void loadChips();
     void showChips(const std::vector<PXMCategoryDTO>& categories);
     void onListAnswer(const PXMResponseResult& result);
+    // A symbol's tab shows, once loaded, the answer that came before, or its
+    // skeleton while that answer is still on its way.
+    void showAnswerAskedBeforeLoad();
     void like(std::size_t row);
     void subscribe(std::size_t row);
     // Gives the record at row the like state and moves its count with it.
@@ -78,5 +86,7 @@ private:
     std::shared_ptr<PXMMainpageAssessHD> header_;
     // Counts the list requests; an answer to any but the latest is stale.
     uint64_t requestSerial_ = 0;
+    // The latest answer of a symbol's tab that came while its view was not loaded.
+    std::optional<PXMResponseResult> answerBeforeLoad_;
     core::NotificationCenter::Token subscribeObserver_;
 };
