@@ -5,13 +5,13 @@
 #include "Business/Base/UIView+PXMHud.h"
 #include "Business/Other/Account/PXMMetaTraderACTManager.h"
 #include "Business/Other/Account/VC/PXMOpenACTFlowVC.h"
-#include "Business/User/Setting/VC/PXMMetaTrader5VC.h"
 #include "Business/Other/Account/VC/PXMOpenRealNameFillVC.h"
 #include "Business/Other/Account/View/PXMMetaTraderOpenDemoFinishedAlert.h"
 #include "Business/Other/Account/View/PXMOpenLiveReviewSTVW.h"
 #include "Business/User/Login/PXMLogInVC.h"
 #include "Business/User/Manager/PXMUserManager.h"
 #include "Business/User/Register/PXMRegisterSuccessAT.h"
+#include "Business/User/Setting/VC/PXMMetaTrader5VC.h"
 #include "Extension/NSString+Common.h"
 #include "Info/BundleEx.h"
 #include "Util/CommonKit.h"
@@ -231,7 +231,7 @@ TEST_F(AccountOpeningIntegrationTest, TheRegistrationOffersButtonOpensTheDemoAcc
 }
 
 // A second tap while the first request travels sends nothing; once the
-// account exists, further taps send nothing either.
+// account exists, a further tap sends nothing either and opens its page.
 TEST_F(AccountOpeningIntegrationTest, OneDemoOpeningAtATime) {
     signInAs(Trading::kNoAccountUserId);
     const auto host = stack();
@@ -243,6 +243,8 @@ TEST_F(AccountOpeningIntegrationTest, OneDemoOpeningAtATime) {
     service().doOpenDemoAccountOnController(host);
     EXPECT_FALSE(isLoading(host));
     core::RunLoop::main().drain();
+    EXPECT_TRUE(std::dynamic_pointer_cast<PXMMetaTrader5VC>(host->topViewController()))
+        << "a tap once the account exists opens the accounts page, never nothing";
 
     EXPECT_EQ(requestsTo(kOpenPath), 1);
     EXPECT_EQ(broker().trading().user(Trading::kNoAccountUserId).accounts.size(), 1u) << "one demo account";

@@ -503,9 +503,13 @@ protected:
         const std::size_t from = broker().requests().size();
         tapAt(tapPointOf(found.front()));
         letTimePass(kOpenMs);
+        letRequestsEnd();
         picture(number, "after-retry");
         const auto asked = pathsAskedSince(from);
         for (const auto& path : paths) {
+            // Retry loads again what the screen shows; what its opening told
+            // the broker (a page view, an entry) it need not tell again.
+            if (path.first == "POST") continue;
             if (!asked.contains(path)) fault(link, "Retry does not ask " + path.first + " " + path.second + " again");
         }
         for (const auto& shown : shownOf(failedStateTexts())) {
@@ -586,7 +590,13 @@ protected:
             if (GetParam().failure == Failure::errorStatus) tapLater_.push_back({link, paths, number});
             swept = open(link, kOpenMs);
             checkWayBack(link, swept);
+            const std::size_t againFrom = broker().requests().size();
             open(link, kOpenMs);
+            // What the app asks of itself now and then (after its feed comes
+            // back, say) may fall in one opening: the screen's own paths are
+            // those every opening asks.
+            const auto askedAgain = pathsAskedSince(againFrom);
+            std::erase_if(ownPaths, [&askedAgain](const auto& path) { return !askedAgain.contains(path); });
             checkRetry(link, ownPaths, emptyWhenLoaded, number);
         }
         restorePaths();
@@ -611,6 +621,12 @@ protected:
     // clock runs until nothing is asked any more, within a bound.
     void letHeldAnswersCome() {
         letTimePass(kLateMs);
+        letRequestsEnd();
+    }
+    // An answer may bring the next request (the accounts, then their
+    // capital): the clock runs on while any is out, within a bound, so that
+    // a slow machine sees the whole chain as a fast one does.
+    void letRequestsEnd() {
         for (int64_t waited = 0; waited < kLateChainMs && net::HttpTask::runningCount() > 0; waited += kStepMs) {
             letTimePass(kStepMs);
         }

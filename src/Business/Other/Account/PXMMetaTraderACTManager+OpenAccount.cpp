@@ -130,9 +130,15 @@ void PXMMetaTraderACTManagerOpenAccount::doOpenDemoAccountOnController(
     }
     auto& manager = service();
     // A usable live account needs no demo account; an existing demo account
-    // is opened again only once it has expired and may be reset.
-    if (const auto live = manager.liveAccount(); live && !live->accountId.empty() && !live->underReview) return;
-    if (const auto demo = manager.demoAccout(); demo && !(demo->expired && demo->canReset)) return;
+    // is opened again only once it has expired and may be reset. The tap is
+    // not met with silence: the accounts the person has are on their page.
+    const auto live = manager.liveAccount();
+    const auto demo = manager.demoAccout();
+    if ((live && !live->accountId.empty() && !live->underReview) || (demo && !(demo->expired && demo->canReset))) {
+        PXMRouter::openURLString(PXMRouter::urlWithScheme(PXMRouter::kScheme, PXMRouter::kHost, kLiveAccountPagePath),
+                                 controller);
+        return;
+    }
     const auto ticket = beginOpening(controller);
     if (!ticket) return;
     // The answer may come after the screen has closed: it does not keep the screen alive.
