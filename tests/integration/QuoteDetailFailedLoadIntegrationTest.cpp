@@ -178,6 +178,8 @@ TEST_F(QuoteDetailFailedLoadIntegrationTest, EachRetryAsksAgainForEveryPartOfThe
         const auto page = openEurUsd();
         ASSERT_NE(page, nullptr);
         waitFor([&] { return page->chart()->detailUnanswered() && requestsTo(kFailedFollowPath) > followAsked; });
+        // The failed state follows the last of the failed answers, which a busy machine takes longer to hand over.
+        waitFor([&] { return c.retryOf(*page) != nullptr; });
         core::RunLoop::main().drain();
         const auto retry = c.retryOf(*page);
         ASSERT_NE(retry, nullptr);

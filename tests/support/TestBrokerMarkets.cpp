@@ -99,18 +99,33 @@ int64_t wanderAt(const Symbol& symbol, int64_t seconds) {
     return quick + slow + noise;
 }
 
+// How far a candle's high and low reach beyond its open and close.
+int64_t candleReach(const Symbol& symbol) { return std::max<int64_t>(symbol.spread, 1) * 3; }
+
+// The day's figures before any trade: a band around the opening quote and
+// the previous close.
+int64_t figureHigh(const Symbol& symbol) {
+    return std::max(symbol.bid + symbol.spread, previousClose(symbol)) + std::max<int64_t>(symbol.bid / 400, 1);
+}
+int64_t figureLow(const Symbol& symbol) {
+    return std::min(symbol.bid, previousClose(symbol)) - std::max<int64_t>(symbol.bid / 400, 1);
+}
+
 // The history's price at a moment: a walk that ends at the opening bid,
 // where the feed begins, and from then on the last bid the feed traded by
 // that minute; the newest candle and minute point are the feed's bid now.
+// Today's walk keeps inside the day's figures, candles' reach included, so
+// the day's high and low read the same whatever hour the broker starts.
 int64_t walkAt(const Feed& feed, const Symbol& symbol, int64_t seconds) {
-    if (seconds < historyEnd()) return symbol.bid + wanderAt(symbol, seconds) - wanderAt(symbol, historyEnd());
+    if (seconds < historyEnd()) {
+        const int64_t walked = symbol.bid + wanderAt(symbol, seconds) - wanderAt(symbol, historyEnd());
+        if (seconds < nowSeconds() / 86400 * 86400) return walked;
+        return std::clamp(walked, figureLow(symbol) + candleReach(symbol), figureHigh(symbol) - candleReach(symbol));
+    }
     const auto& minutes = feed.tradedMinutes(symbol.code);
     const auto after = minutes.upper_bound(seconds / 60);
     return after == minutes.begin() ? symbol.bid : std::prev(after)->second.lastBid;
 }
-
-// How far a candle's high and low reach beyond its open and close.
-int64_t candleReach(const Symbol& symbol) { return std::max<int64_t>(symbol.spread, 1) * 3; }
 
 // The lowest and highest price of today's history so far, in points.
 std::pair<int64_t, int64_t> todaysWalkRange(const Feed& feed, const Symbol& symbol) {
@@ -145,15 +160,12 @@ std::pair<int64_t, int64_t> todaysTradedRange(const Feed& feed, const Symbol& sy
 // every price the feed traded today.
 int64_t dayOpen(const Feed& feed, const Symbol& symbol) { return walkAt(feed, symbol, nowSeconds() / 86400 * 86400); }
 int64_t dayHigh(const Feed& feed, const Symbol& symbol) {
-    const int64_t figure =
-        std::max(symbol.bid + symbol.spread, previousClose(symbol)) + std::max<int64_t>(symbol.bid / 400, 1);
     const int64_t history = todaysWalkRange(feed, symbol).second + candleReach(symbol);
-    return std::max({figure, history, todaysTradedRange(feed, symbol).second});
+    return std::max({figureHigh(symbol), history, todaysTradedRange(feed, symbol).second});
 }
 int64_t dayLow(const Feed& feed, const Symbol& symbol) {
-    const int64_t figure = std::min(symbol.bid, previousClose(symbol)) - std::max<int64_t>(symbol.bid / 400, 1);
     const int64_t history = todaysWalkRange(feed, symbol).first - candleReach(symbol);
-    return std::max<int64_t>(1, std::min({figure, history, todaysTradedRange(feed, symbol).first}));
+    return std::max<int64_t>(1, std::min({figureLow(symbol), history, todaysTradedRange(feed, symbol).first}));
 }
 std::string price(const Symbol& symbol, int64_t points) { return testPriceText(points, symbol.scale); }
 
