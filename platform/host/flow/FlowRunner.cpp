@@ -279,8 +279,11 @@ bool FlowRunner::runStep(const FlowStep& step, std::vector<const FlowStep*> watc
     const std::string name = step.label.empty() ? reportedSource(step) : step.label;
     typedSecret_ = false;
     watched_ = std::move(watched);
-    // What must never show stays seen until its own step runs.
-    if (!wasSeenEarly(step)) std::erase_if(seenEarly_, [](const FlowStep* seen) { return !neverShows(*seen); });
+    // What must never show stays seen until its own step runs; a step of
+    // never that held keeps what the steps after it already saw.
+    if (!wasSeenEarly(step) && !neverShows(step)) {
+        std::erase_if(seenEarly_, [](const FlowStep* seen) { return !neverShows(*seen); });
+    }
     // What a page showed before the last step may have changed with it.
     for (const auto& webView : webViews()) webView->forgetPageLook();
     try {

@@ -807,6 +807,28 @@ TEST_F(FlowRunnerTest, AssertNotVisibleNeverFailsWhenTheElementShowedEvenBriefly
     }
 }
 
+// A message that shows only while a tap settles is seen by the assertion
+// that waits for it, also past a step of never between them that held.
+TEST_F(FlowRunnerTest, AStepOfNeverKeepsWhatTheStepsAfterItSawEarly) {
+    FlowFixtureScreen screen;
+    const auto early = screen.label("Saved", {20, 600, 200, 30});
+    early->setHidden(true);
+    std::shared_ptr<ui::DisplayLink> awaited;
+    screen.button->addTarget(
+        [&](ui::Control&) {
+            awaited = ui::DisplayLink::create([](ui::DisplayLink&) {});
+            early->setHidden(false);
+            core::dispatchAfter(300, [early] { early->setHidden(true); });
+            core::dispatchAfter(1000, [&awaited] { awaited->invalidate(); });
+        },
+        ui::ControlEvents::touchUpInside);
+    EXPECT_EQ(run("- tapOn: Sign in\n- assertNotVisible: {text: Flash, never: 500}\n- assertVisible: Saved\n", screen),
+              host::FlowRunner::kPassed)
+        << report.str();
+    advance(5000);
+    if (awaited) awaited->invalidate();
+}
+
 // A push that comes while the app is in front shows its notification a
 // moment after the tap that brought it: tapOnNotification waits for it as a
 // step waits for an element, and fails only when none shows in that time.
